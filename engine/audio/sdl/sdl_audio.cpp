@@ -1,0 +1,141 @@
+// SDL2_mixer backend. The mixer's finished callbacks carry no user data and run on the
+// audio thread (or inside a halt), so they reach the open backend through one atomic
+// pointer and only record the end; pump() on the main thread does the rest.
+#include "engine/audio/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cmath>
+
+namespace sk {
+
+namespace {
+
+// The mixer is one per process, so at most one backend owns it at a time.
+std::atomic<SdlAudio*> deviceOwner{nullptr};
+
+constexpr int kRate = 44100;
+constexpr int kChunkFrames = 1024;
+
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::open(Console& console, const Scheduler& clock,
+                                         Micros nominalLength, SoundResolver resolver) {
+  const std::string fallback = ": sounds are recorded, not played";
+  if (deviceOwner.load()) {
+    console.line("no audio device (already open for another engine)" + fallback);
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    console.line("no audio device (" + std::string(SDL_GetError()) + ")" + fallback);
+    return nullptr;
+  }
+  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+    console.line("no audio device (" + std::string(Mix_GetError()) + ")" + fallback);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  // A format whose decoder is missing shows up as an unreadable sound, named on load.
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  Mix_AllocateChannels(kChannels);
+  Mix_Volume(-1, MIX_MAX_VOLUME);
+  Mix_VolumeMusic(MIX_MAX_VOLUME);
+
+  std::unique_ptr<SdlAudio> audio(new SdlAudio(console, clock, nominalLength, std::move(resolver)));
+  deviceOwner.store(audio.get());
+  Mix_ChannelFinished(&SdlAudio::channelDone);
+  Mix_HookMusicFinished(&SdlAudio::musicDone);
+  return audio;
+}
+
+SdlAudio::SdlAudio(Console& console, const Scheduler& clock, Micros nominalLength,
+                   SoundResolver resolver)
+    : ChannelAudio(console, clock, nominalLength, std::move(resolver)) {}
+
+SdlAudio::~SdlAudio() {
+  // The mixer runs its callbacks under its lock, so none is running once these return.
+  Mix_ChannelFinished(nullptr);
+  Mix_HookMusicFinished(nullptr);
+  shutDown();
+  deviceOwner.store(nullptr);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::channelDone(int mixerChannel) {
+  if (SdlAudio* a = deviceOwner.load()) {
+    a->deviceFinished(mixerChannel + 1, a->playId(mixerChannel + 1));
+  }
+}
+
+void SdlAudio::musicDone() {
+  if (SdlAudio* a = deviceOwner.load()) a->deviceFinished(1, a->playId(1));
+}
+
+bool SdlAudio::decode(Sound& s, const std::string& path, std::string& why) {
+  if (s.stream) {
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+      why = Mix_GetError();
+      return false;
+    }
+    const double seconds = Mix_MusicDuration(music);
+    s.length = seconds > 0 ? Micros(std::llround(seconds * 1e6)) : 0;
+    s.native = music;
+    return true;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) {
+    why = Mix_GetError();
+    return false;
+  }
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
+    const Micros frameBytes = Micros(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    s.length = Micros(chunk->alen) * 1000000 / (frameBytes * freq);
+  }
+  s.native = chunk;
+  return true;
+}
+
+void SdlAudio::release(Sound& s) {
+  if (s.stream) {
+    Mix_FreeMusic(static_cast<Mix_Music*>(s.native));
+  } else {
+    Mix_FreeChunk(static_cast<Mix_Chunk*>(s.native));
+  }
+}
+
+bool SdlAudio::start(int channel, const Sound& s, int loops) {
+  // The mixer plays a stream loops + 1 times except that 1 means once; the game
+  // plays streams once or forever.
+  const bool ok = s.stream
+                      ? Mix_PlayMusic(static_cast<Mix_Music*>(s.native), loops) == 0
+                      : Mix_PlayChannel(channel - 1, static_cast<Mix_Chunk*>(s.native), loops) >= 0;
+  if (!ok) {
+    nameOnce(s.file, "cannot play sound: " + s.file + " (" + Mix_GetError() + "), it plays silent");
+  }
+  return ok;
+}
+
+void SdlAudio::halt(int channel, const Sound& s) {
+  if (s.stream) {
+    Mix_HaltMusic();
+  } else {
+    Mix_HaltChannel(channel - 1);
+  }
+}
+
+void SdlAudio::applyVolume(int channel, float v) {
+  const int level = int(std::lround(v * MIX_MAX_VOLUME));
+  Mix_Volume(channel - 1, level);
+  if (channel == 1) Mix_VolumeMusic(level);
+}
+
+void SdlAudio::applyReserve(int n) { Mix_ReserveChannels(n); }
+
+}  // namespace sk

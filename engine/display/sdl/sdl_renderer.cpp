@@ -1,0 +1,371 @@
+// SdlRenderer: a depth-first walk of the stage composing each object's transform and
+// alpha, then one SDL draw call per image, rectangle, text line and sprite. Transforms
+// without shear go through SDL_RenderCopyExF; anything else becomes two triangles.
+#include "engine/display/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/display/asset_images.h"
+#include "engine/display/font.h"
+
+namespace sk {
+
+namespace {
+
+constexpr std::size_t kLineCacheSize = 256;
+constexpr float kPlaceholderLabelSize = 10;
+constexpr float kPi = 3.14159265358979f;
+
+Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+Affine translate(float x, float y) { return Affine{1, 0, 0, 1, x, y}; }
+
+bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-4f * scale; }
+
+// A stable colour per file name, mid-bright so that the white label stays readable.
+Color placeholderColor(const std::string& file) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : file) h = (h ^ c) * 16777619u;
+  auto channel = [&](int shift) { return (64 + ((h >> shift) & 0x7F)) / 255.f; };
+  return {channel(0), channel(8), channel(16), 1};
+}
+
+std::string baseName(const std::string& file) {
+  std::size_t slash = file.find_last_of('/');
+  return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrary& fonts)
+    : r_(renderer),
+      images_(images),
+      fonts_(fonts),
+      lastTexture_(textures_.end()),
+      // Screen: dst + src - src * dst, i.e. src * 1 + dst * (1 - src); the source's own
+      // alpha scales it, the mod alpha is folded into its colour in prepare().
+      screen_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA,
+                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
+                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)) {}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [file, tex] : textures_)
+    if (tex) SDL_DestroyTexture(tex);
+  for (auto& [key, line] : lines_) SDL_DestroyTexture(line.tex);
+}
+
+bool SdlRenderer::screenBlendSupported() {
+  if (screenOk_ < 0) {
+    SDL_BlendMode old = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(r_, &old);
+    screenOk_ = SDL_SetRenderDrawBlendMode(r_, screen_) == 0;
+    SDL_SetRenderDrawBlendMode(r_, old);
+  }
+  return screenOk_ == 1;
+}
+
+SDL_BlendMode SdlRenderer::blendMode(Blend blend) {
+  switch (blend) {
+    case Blend::Normal: return SDL_BLENDMODE_BLEND;
+    case Blend::Add: return SDL_BLENDMODE_ADD;
+    case Blend::Screen: return screenBlendSupported() ? screen_ : SDL_BLENDMODE_ADD;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+void SdlRenderer::draw(Stage& stage) {
+  calls_ = 0;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r_, &sx, &sy);
+  pixelScale_ = std::max(0.25f, std::min(sx, sy));
+  const Group& root = stage.root();
+  if (root.visible && root.alpha > 0) drawGroup(root, root.localTransform(), root.alpha);
+}
+
+void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
+  const auto& children = g.children();
+  for (const ObjectRef& child : children) {
+    const DisplayObject& o = *child;
+    if (!o.visible || o.alpha <= 0) continue;
+    Affine cm = m * o.localTransform();
+    float ca = alpha * o.alpha;
+    switch (o.kind) {
+      case DisplayObject::Kind::Group: drawGroup(static_cast<const Group&>(o), cm, ca); break;
+      case DisplayObject::Kind::Image: drawImage(static_cast<const Image&>(o), cm, ca); break;
+      case DisplayObject::Kind::Rect: {
+        const auto& rect = static_cast<const Rect&>(o);
+        Color c = rect.fill;
+        c.a *= ca;
+        quad(nullptr, nullptr, cm, rect.w, rect.h, c, rect.blend);
+        break;
+      }
+      case DisplayObject::Kind::Text: drawText(static_cast<const Text&>(o), cm, ca); break;
+      case DisplayObject::Kind::Emitter: break;  // draws only through its sprites
+    }
+  }
+  // Particles sit above everything the group holds, in the group's own space.
+  sprites_.clear();
+  for (const ObjectRef& child : children)
+    if (child->visible && child->alpha > 0) child->overlaySprites(sprites_);
+  if (sprites_.empty()) return;
+  // A group that only moves, turns and scales evenly lets each sprite skip its own matrix.
+  Placement unit;
+  bool even = place(m, 1, 1, unit) && !unit.mirrored && std::fabs(unit.w - unit.h) < 1e-4f;
+  for (const Sprite& s : sprites_) drawSprite(s, m, even ? &unit : nullptr, alpha);
+}
+
+void SdlRenderer::drawImage(const Image& img, const Affine& m, float alpha) {
+  if (SDL_Texture* tex = imageTexture(img.file))
+    quad(tex, nullptr, m, img.w, img.h, Color{1, 1, 1, alpha}, img.blend);
+  else
+    drawPlaceholder(img.file, m, img.w, img.h, alpha, img.blend, true);
+}
+
+void SdlRenderer::drawSprite(const Sprite& s, const Affine& m, const Placement* group,
+                             float alpha) {
+  Color c = s.tint;
+  c.a = s.alpha * alpha;
+  SDL_Texture* tex = s.image.empty() ? nullptr : imageTexture(s.image);
+  if (!s.image.empty() && !tex) {
+    // Hundreds of labels would only hide the scene; the colour names the file well enough.
+    drawPlaceholder(s.image, m * Affine::of(s.x, s.y, s.rotation, 1, 1), s.w, s.h, c.a, s.blend,
+                    false);
+  } else if (group) {
+    Placement p{0, 0, std::fabs(s.w) * group->w, std::fabs(s.h) * group->w,
+                group->angle + s.rotation, false};
+    m.apply(s.x, s.y, p.cx, p.cy);
+    put(tex, nullptr, p, c, s.blend);
+  } else {
+    quad(tex, nullptr, m * Affine::of(s.x, s.y, s.rotation, 1, 1), s.w, s.h, c, s.blend);
+  }
+}
+
+void SdlRenderer::drawPlaceholder(const std::string& file, const Affine& m, float w, float h,
+                                  float alpha, Blend blend, bool labelled) {
+  Color c = placeholderColor(file);
+  c.a = alpha;
+  quad(nullptr, nullptr, m, w, h, c, blend);
+  if (!labelled) return;
+  // The label is cropped to the rectangle in the image's own space, so it turns with it.
+  float room = std::fabs(w) - 4, roomH = std::fabs(h);
+  float size = std::min(kPlaceholderLabelSize, roomH * 0.8f);
+  if (room <= 0 || size < 4) return;
+  const Line* line = lineTexture(baseName(file), std::lround(size * pixelScale_));
+  if (!line) return;
+  float lw = std::min(line->w / pixelScale_, room);
+  float lh = std::min(line->h / pixelScale_, roomH);
+  SDL_Rect src{0, 0, std::max(1, static_cast<int>(lw * pixelScale_)),
+               std::max(1, static_cast<int>(lh * pixelScale_))};
+  quad(line->tex, &src, m, lw, lh, Color{1, 1, 1, alpha}, blend);
+}
+
+void SdlRenderer::drawText(const Text& t, const Affine& m, float alpha) {
+  std::vector<std::string> lines = t.lines();
+  int px = static_cast<int>(std::lround(t.size * pixelScale_));
+  float lineH = fonts_.lineHeight(t.size);
+  std::vector<const Line*> drawn;
+  drawn.reserve(lines.size());
+  float widest = 0;
+  for (const std::string& text : lines) {
+    const Line* line = text.empty() ? nullptr : lineTexture(text, px);
+    drawn.push_back(line);
+    if (line) widest = std::max(widest, line->w / pixelScale_);
+  }
+  // A box is laid out from its top left; a free text is as wide as its widest line.
+  float boxW = t.boxW > 0 ? t.boxW : widest;
+  float boxH = t.boxW > 0 && t.boxH > 0 ? t.boxH : lineH * static_cast<float>(lines.size());
+  Color c = t.color;
+  c.a *= alpha;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const Line* line = drawn[i];
+    if (!line) continue;
+    float lw = line->w / pixelScale_, lh = line->h / pixelScale_;
+    float left = -boxW / 2;
+    if (t.align == Text::Align::Center) left = -lw / 2;
+    if (t.align == Text::Align::Right) left = boxW / 2 - lw;
+    float top = -boxH / 2 + lineH * static_cast<float>(i);
+    quad(line->tex, nullptr, m * translate(left + lw / 2, top + lh / 2), lw, lh, c, t.blend);
+  }
+}
+
+bool SdlRenderer::place(const Affine& m, float w, float h, Placement& p) {
+  float sx = std::hypot(m.a, m.b);
+  float det = m.a * m.d - m.b * m.c;
+  if (sx <= 1e-6f || std::fabs(det) <= 1e-9f) {
+    p = {m.tx, m.ty, 0, 0, 0, false};  // flattened to nothing
+    return true;
+  }
+  float sy = det / sx;  // negative: mirrored
+  float ux = m.a / sx, uy = m.b / sx;
+  float scale = sx + std::fabs(sy);
+  // Without shear the y axis is the x axis turned a quarter, scaled by sy.
+  if (!nearZero(m.c + sy * uy, scale) || !nearZero(m.d - sy * ux, scale)) return false;
+  p = {m.tx, m.ty, std::fabs(w) * sx, std::fabs(h) * std::fabs(sy),
+       std::atan2(m.b, m.a) * 180 / kPi, sy < 0};
+  return true;
+}
+
+bool SdlRenderer::prepare(SDL_Texture* tex, Color c, Blend blend, SDL_Color& col) {
+  if (c.a <= 0) return false;
+  SDL_BlendMode mode = blendMode(blend);
+  if (mode == screen_) {
+    // The factors cannot see the modulating alpha, so it is folded into the colour.
+    c = {c.r * c.a, c.g * c.a, c.b * c.a, 1};
+  }
+  col = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+  if (tex) {
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+  } else {
+    SDL_SetRenderDrawBlendMode(r_, mode);
+    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+  }
+  ++calls_;
+  return true;
+}
+
+void SdlRenderer::quad(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, float w, float h,
+                       Color c, Blend blend) {
+  Placement p;
+  if (place(m, w, h, p)) {
+    put(tex, src, p, c, blend);
+    return;
+  }
+  SDL_Color col;
+  if (w != 0 && h != 0 && prepare(tex, c, blend, col))
+    geometry(tex, src, m, std::fabs(w), std::fabs(h), col);
+}
+
+void SdlRenderer::put(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, Color c,
+                      Blend blend) {
+  SDL_Color col;
+  if (p.w <= 0 || p.h <= 0 || !prepare(tex, c, blend, col)) return;
+  float dw = p.w, dh = p.h;
+  if (!tex) {
+    // Quarter turns stay exact rectangles; any other angle needs triangles.
+    float quarter = std::round(p.angle / 90);
+    if (std::fabs(p.angle - quarter * 90) > 1e-3f) {
+      geometry(nullptr, nullptr, Affine::of(p.cx, p.cy, p.angle, 1, 1), dw, dh, col);
+      return;
+    }
+    if (static_cast<int>(quarter) % 2 != 0) std::swap(dw, dh);
+    SDL_FRect dst{p.cx - dw / 2, p.cy - dh / 2, dw, dh};
+    SDL_RenderFillRectF(r_, &dst);
+    return;
+  }
+  SDL_FRect dst{p.cx - dw / 2, p.cy - dh / 2, dw, dh};
+  if (!p.mirrored && std::fabs(p.angle) < 1e-3f)
+    SDL_RenderCopyF(r_, tex, src, &dst);
+  else
+    SDL_RenderCopyExF(r_, tex, src, &dst, p.angle, nullptr,
+                      p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::geometry(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, float w,
+                           float h, SDL_Color c) {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (tex && src) {
+    int tw = 1, th = 1;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    u0 = static_cast<float>(src->x) / tw;
+    v0 = static_cast<float>(src->y) / th;
+    u1 = static_cast<float>(src->x + src->w) / tw;
+    v1 = static_cast<float>(src->y + src->h) / th;
+  }
+  const float corners[4][4] = {{-w / 2, -h / 2, u0, v0}, {w / 2, -h / 2, u1, v0},
+                               {w / 2, h / 2, u1, v1}, {-w / 2, h / 2, u0, v1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    m.apply(corners[i][0], corners[i][1], v[i].position.x, v[i].position.y);
+    v[i].color = c;
+    v[i].tex_coord = {corners[i][2], corners[i][3]};
+  }
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, tex, v, 4, kIndices, 6);
+}
+
+SDL_Texture* SdlRenderer::imageTexture(const std::string& file) {
+  // Particles of one type come in runs of the same file.
+  if (lastTexture_ != textures_.end() && lastTexture_->first == file) return lastTexture_->second;
+  auto it = textures_.find(file);
+  if (it != textures_.end()) {
+    lastTexture_ = it;
+    return it->second;
+  }
+  SDL_Texture* tex = nullptr;
+  std::string path = images_.resolve(file);
+  if (path.empty()) {
+    images_.reportMissing(file);
+  } else if ((tex = IMG_LoadTexture(r_, path.c_str()))) {
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  } else {
+    images_.reportUnreadable(file, IMG_GetError());
+  }
+  // A failure too: it is drawn as a placeholder from now on.
+  lastTexture_ = textures_.emplace(file, tex).first;
+  return tex;
+}
+
+const SdlRenderer::Line* SdlRenderer::lineTexture(const std::string& text, int pixelSize) {
+  std::string key = std::to_string(pixelSize) + '\n' + text;
+  if (auto it = lineIndex_.find(key); it != lineIndex_.end()) {
+    lines_.splice(lines_.begin(), lines_, it->second);
+    return &it->second->second;
+  }
+  TTF_Font* font = fonts_.font(static_cast<float>(pixelSize));
+  if (!font) return nullptr;
+  // Rendered white once; colour and alpha are applied per draw.
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return nullptr;
+  Line line{SDL_CreateTextureFromSurface(r_, s), s->w, s->h};
+  SDL_FreeSurface(s);
+  if (!line.tex) return nullptr;
+  SDL_SetTextureScaleMode(line.tex, SDL_ScaleModeLinear);
+  if (lines_.size() >= kLineCacheSize) {
+    SDL_DestroyTexture(lines_.back().second.tex);
+    lineIndex_.erase(lines_.back().first);
+    lines_.pop_back();
+  }
+  lines_.emplace_front(key, line);
+  lineIndex_[key] = lines_.begin();
+  return &lines_.front().second;
+}
+
+SDL_Surface* renderStageToSurface(Stage& stage, AssetImages& images, FontLibrary& fonts) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Stage::kWidth),
+                                     static_cast<int>(Stage::kHeight), 32, SDL_PIXELFORMAT_RGB888);
+  if (!surface) return nullptr;
+  SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
+  if (!soft) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetRenderDrawColor(soft, 0, 0, 0, 255);
+  SDL_RenderClear(soft);
+  {
+    SdlRenderer renderer(soft, images, fonts);
+    renderer.draw(stage);
+    SDL_RenderFlush(soft);
+  }
+  SDL_DestroyRenderer(soft);
+  return surface;
+}
+
+bool renderStageToPng(Stage& stage, AssetImages& images, FontLibrary& fonts,
+                      const std::string& pngPath) {
+  SDL_Surface* surface = renderStageToSurface(stage, images, fonts);
+  if (!surface) return false;
+  bool ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace sk

@@ -1,0 +1,89 @@
+// Draws the display list through an SDL_Renderer in logical points (480 x 320): images
+// via SDL2_image, text via SDL2_ttf, particle sprites above their group's children, and a
+// labelled placeholder for every missing image. Also the off-screen screenshot path.
+#pragma once
+
+#include <SDL.h>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/display/display.h"
+
+namespace sk {
+
+class AssetImages;
+class FontLibrary;
+
+class SdlRenderer {
+ public:
+  // The SDL_Renderer must outlive this object, which owns the textures it made on it.
+  SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrary& fonts);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Draws the stage over what the target holds; neither clears nor presents.
+  void draw(Stage& stage);
+  // Draw calls submitted by the last draw().
+  int drawCalls() const { return calls_; }
+  // False when the renderer cannot blend "screen" and falls back to additive.
+  bool screenBlendSupported();
+
+ private:
+  struct Line {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;  // texture pixels
+  };
+  using LineCache = std::list<std::pair<std::string, Line>>;
+  // A rectangle as SDL draws it: centre and size in points, clockwise turn in degrees.
+  struct Placement {
+    float cx = 0, cy = 0, w = 0, h = 0, angle = 0;
+    bool mirrored = false;
+  };
+
+  void drawGroup(const Group& g, const Affine& m, float alpha);
+  void drawImage(const Image& img, const Affine& m, float alpha);
+  void drawText(const Text& t, const Affine& m, float alpha);
+  // group: the group's own placement when it has no shear or mirror, for a short cut.
+  void drawSprite(const Sprite& s, const Affine& m, const Placement* group, float alpha);
+  void drawPlaceholder(const std::string& file, const Affine& m, float w, float h, float alpha,
+                       Blend blend, bool labelled);
+  // Covers the w x h rectangle centred on local (0, 0) with tex (src part, or all of it), or
+  // with the colour alone when tex is null; c modulates the texture.
+  void quad(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, float w, float h, Color c,
+            Blend blend);
+  void put(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, Color c, Blend blend);
+  // The w x h rectangle under m; false when m shears it, so it needs triangles.
+  static bool place(const Affine& m, float w, float h, Placement& p);
+  // Sets blend, colour and alpha for the next draw; false when nothing would show.
+  bool prepare(SDL_Texture* tex, Color c, Blend blend, SDL_Color& col);
+  void geometry(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, float w, float h,
+                SDL_Color c);
+  SDL_BlendMode blendMode(Blend blend);
+  SDL_Texture* imageTexture(const std::string& file);  // null: missing or unreadable
+  const Line* lineTexture(const std::string& text, int pixelSize);
+
+  SDL_Renderer* r_;
+  AssetImages& images_;
+  FontLibrary& fonts_;
+  std::unordered_map<std::string, SDL_Texture*> textures_;
+  std::unordered_map<std::string, SDL_Texture*>::iterator lastTexture_;
+  LineCache lines_;  // most recently used first
+  std::unordered_map<std::string, LineCache::iterator> lineIndex_;
+  SDL_BlendMode screen_;
+  int screenOk_ = -1;      // -1 until the renderer has been asked
+  float pixelScale_ = 1;   // output pixels per logical point, so text is rasterised sharp
+  std::vector<Sprite> sprites_;
+  int calls_ = 0;
+};
+
+// Draws the stage with the software renderer onto a black 480 x 320 surface; the caller
+// frees it. Null on failure (SDL_GetError says why). Needs no video device.
+SDL_Surface* renderStageToSurface(Stage& stage, AssetImages& images, FontLibrary& fonts);
+bool renderStageToPng(Stage& stage, AssetImages& images, FontLibrary& fonts,
+                      const std::string& pngPath);
+
+}  // namespace sk

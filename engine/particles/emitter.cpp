@@ -1,0 +1,255 @@
+// Emission runs, births and the closed-form motion of particles. Births fall at exact
+// times (every 1/rate seconds from the start of a run) and are aged to the update's
+// time, so a rate gives the same particles at any frame rate.
+#include "engine/particles/emitter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace sk {
+
+namespace {
+
+constexpr double kRadians = M_PI / 180.0;
+constexpr float kMarkerSize = 6;
+
+// A uniform fraction in [0, 1) from the top 53 bits: the same on every platform.
+double uniform(std::mt19937_64& random) { return double(random() >> 11) * 0x1.0p-53; }
+// A uniform value within `variation` either side of `base`.
+float spread(float base, float variation, double u) { return base + variation * float(2 * u - 1); }
+
+// The in-rate acts until the out-delay, the out-rate from then on (when one is set).
+float phased(float start, float in, const std::optional<float>& out, Micros outDelay, double t,
+             float cap) {
+  double d = outDelay * 1e-6;
+  if (!out || t < d) return std::clamp(float(start + in * t), 0.f, cap);
+  float atDelay = std::clamp(float(start + in * d), 0.f, cap);
+  return std::clamp(float(atDelay + *out * (t - d)), 0.f, cap);
+}
+
+// Degrees, 0 up and clockwise, of a direction in screen space (y down).
+float headingOf(double vx, double vy) { return float(std::atan2(vx, -vy) / kRadians); }
+
+}  // namespace
+
+void placeParticle(Particle& p) {
+  const ParticleProps& props = *p.props;
+  const double t = p.age * 1e-6;
+  const double dist = p.speed * t + 0.5 * p.speedChange * t * t;
+  p.x = float(p.bornX + p.dirX * dist);
+  p.y = float(p.bornY + p.dirY * dist + 0.5 * p.pull * t * t);
+
+  p.rotation = float(p.rotation0 + props.rotationChange * t);
+  if (props.faceMotion) {
+    double v = p.speed + p.speedChange * t;
+    double vx = p.dirX * v, vy = p.dirY * v + p.pull * t;
+    p.rotation += std::hypot(vx, vy) > 1e-6 ? headingOf(vx, vy) : headingOf(p.dirX, p.dirY);
+  }
+  p.alpha = phased(p.alpha0, props.fadeInSpeed, props.fadeOutSpeed, props.fadeOutDelay, t, 1);
+  p.scale = phased(p.scale0, props.scaleInSpeed, props.scaleOutSpeed, props.scaleOutDelay, t,
+                   props.maxScale.value_or(std::numeric_limits<float>::infinity()));
+
+  const float s = p.scale * p.size;
+  p.w = props.width * s;
+  p.h = props.height * s;
+  // The pivot stays put while the image turns and scales about it.
+  const double r = p.rotation * kRadians, cs = std::cos(r), sn = std::sin(r);
+  const double ox = -props.xReference * s, oy = -props.yReference * s;
+  p.cx = float(p.x + ox * cs - oy * sn);
+  p.cy = float(p.y + ox * sn + oy * cs);
+}
+
+Emitter::Emitter(float x0, float y0, float angle, EmitterFlags f)
+    : DisplayObject(Kind::Emitter), flags(f) {
+  x = x0;
+  y = y0;
+  rotation = angle;
+}
+
+bool Emitter::attach(std::shared_ptr<ParticleType> type, float rate, Micros duration,
+                     Micros delay) {
+  if (!type || !(rate > 0) || duration <= 0 || delay < 0) return false;
+  Attachment a{std::move(type), rate, duration, delay, {}};
+  a.starting = running_;  // a type attached to a running emitter joins at once
+  attached_.push_back(std::move(a));
+  return true;
+}
+
+void Emitter::start() {
+  if (running_) return;
+  running_ = true;
+  for (auto& a : attached_) a.starting = true;
+}
+
+void Emitter::burst() { ++bursts_; }
+
+void Emitter::stop() {
+  running_ = false;
+  for (auto& a : attached_) a.starting = a.active = false;
+}
+
+void Emitter::clearParticles() {
+  for (auto& a : attached_) a.live.clear();
+}
+
+std::size_t Emitter::particleCount() const {
+  std::size_t n = 0;
+  for (const auto& a : attached_) n += a.live.size();
+  return n;
+}
+
+std::vector<const Particle*> Emitter::particles() const {
+  std::vector<const Particle*> out;
+  for (const auto& a : attached_)
+    for (const auto& p : a.live) out.push_back(&p);
+  return out;
+}
+
+bool Emitter::offScreen(const Particle& p) const {
+  const Affine& m = toStage_;
+  float sx, sy;
+  m.apply(p.cx, p.cy, sx, sy);
+  const float r = 0.5f * std::hypot(p.w, p.h) * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+  return sx + r < 0 || sx - r > Stage::kWidth || sy + r < 0 || sy - r > Stage::kHeight;
+}
+
+void Emitter::advance(Micros from, Micros to, std::mt19937_64& random) {
+  const Micros dt = std::max<Micros>(0, to - from);
+  toStage_ = parent() ? parent()->worldTransform() : Affine{};
+  for (auto& a : attached_) {
+    std::erase_if(a.live, [&](Particle& p) {
+      p.age += dt;
+      if (p.age >= p.props->lifetime) return true;
+      placeParticle(p);
+      return p.props->killOutside && offScreen(p);
+    });
+  }
+
+  if (running_) {
+    bool any = false;
+    for (auto& a : attached_) {
+      if (a.starting) {
+        a.starting = false;
+        a.active = true;
+        a.cycleStart = to;
+        a.next = 0;
+      }
+      emitDue(a, to, random);
+      any = any || a.active;
+    }
+    running_ = any;
+  }
+
+  for (; bursts_ > 0; --bursts_)
+    for (auto& a : attached_)
+      for (long n = std::max(1L, std::lround(a.rate)); n > 0; --n) birth(a, 0, random);
+}
+
+void Emitter::emitDue(Attachment& a, Micros to, std::mt19937_64& random) {
+  while (a.active) {
+    const Micros offset = Micros(std::llround(double(a.next) * 1e6 / a.rate));
+    if (offset >= a.duration) {
+      if (!flags.repeat) {
+        a.active = false;
+        break;
+      }
+      a.cycleStart += a.delay + a.duration;
+      a.next = 0;
+      continue;
+    }
+    const Micros t = a.cycleStart + a.delay + offset;
+    if (t > to) break;
+    birth(a, to - t, random);
+    ++a.next;
+  }
+}
+
+void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
+  ++born_;
+  // Always the same number of draws, so changing one property never shifts the rest.
+  double u[8];
+  for (double& v : u) v = uniform(random);
+
+  const auto& props = a.type->snapshot();
+  if (age >= props->lifetime) return;  // born and gone within one update
+  Particle p;
+  p.props = props;
+  p.size = scale_;
+  const float frame = props->emitterRotation ? rotation : 0;
+  const double dir = spread(frame, props->directionVariation, u[0]) * kRadians;
+  p.dirX = float(std::sin(dir));
+  p.dirY = float(-std::cos(dir));
+  p.speed = spread(props->speed, props->speedVariation, u[1]) * scale_;
+  p.speedChange = props->speedChange * scale_;
+  p.pull = props->weight * kWeightPull * scale_;
+  p.rotation0 = spread(props->rotation, props->rotationVariation, u[2]);
+  p.alpha0 = std::clamp(spread(props->alpha, props->alphaVariation, u[3]), 0.f, 1.f);
+  p.scale0 = std::max(0.f, spread(props->scale, props->scaleVariation, u[4]));
+  if (!props->images.empty())
+    p.image = std::min(int(props->images.size()) - 1, int(u[5] * props->images.size()));
+
+  // Offsets around the emitter; a line lies across the direction of emission.
+  const double radius = props->radius * scale_;
+  double ox = 0, oy = 0;
+  switch (props->shape) {
+    case Shape::Point:
+      break;
+    case Shape::Line: {
+      const double along = (2 * u[6] - 1) * radius, across = (frame + 90) * kRadians;
+      ox = along * std::sin(across);
+      oy = -along * std::cos(across);
+      break;
+    }
+    case Shape::Ring:
+    case Shape::Disc: {
+      const double at = u[6] * 2 * M_PI;
+      const double d = props->shape == Shape::Ring ? radius : radius * std::sqrt(u[7]);
+      ox = d * std::sin(at);
+      oy = -d * std::cos(at);
+      break;
+    }
+  }
+  p.bornX = float(x + ox);
+  p.bornY = float(y + oy);
+  p.age = age;
+  placeParticle(p);
+  if (props->killOutside && offScreen(p)) return;
+  a.live.push_back(std::move(p));
+}
+
+void Emitter::overlaySprites(std::vector<Sprite>& out) const {
+  if (!visible) return;
+  for (const auto& a : attached_) {
+    for (const auto& p : a.live) {
+      const float shown = p.alpha * alpha;
+      if (shown <= 0 || p.w <= 0 || p.h <= 0) continue;
+      const ParticleProps& props = *p.props;
+      Sprite s;
+      if (p.image >= 0) {
+        std::size_t i = std::size_t(p.image);
+        if (props.imageRate > 0) i += std::size_t(p.age * 1e-6 * props.imageRate);
+        s.image = props.images[i % props.images.size()];
+      }
+      s.x = p.cx;
+      s.y = p.cy;
+      s.w = p.w;
+      s.h = p.h;
+      s.rotation = p.rotation;
+      s.alpha = shown;
+      s.tint = Color{props.tint.r, props.tint.g, props.tint.b, 1};
+      s.blend = props.blend;
+      out.push_back(std::move(s));
+    }
+  }
+  if (flags.marker) {
+    Sprite m;
+    m.x = x;
+    m.y = y;
+    m.w = m.h = kMarkerSize;
+    m.alpha = alpha;
+    out.push_back(std::move(m));
+  }
+}
+
+}  // namespace sk

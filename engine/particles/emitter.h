@@ -1,0 +1,104 @@
+// An emitter: a display object that gives off particles of its attached types. Its
+// particles live in its parent group's space and are reported to the renderer as
+// overlay sprites, so they draw above everything that group holds and take no touches.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/display/display.h"
+#include "engine/particles/particle_type.h"
+#include "engine/time/scheduler.h"
+
+namespace sk {
+
+// The two flags scenes give when they make an emitter, in their order.
+struct EmitterFlags {
+  bool marker = false;  // draw a small square at the emitter, to place it by eye
+  bool repeat = false;  // start each attached type's run again whenever it runs out
+};
+
+// One living particle: what it was born with, and where the last update left it.
+struct Particle {
+  std::shared_ptr<const ParticleProps> props;
+  float bornX = 0, bornY = 0;                  // the pivot at birth, in the parent group's space
+  float dirX = 0, dirY = -1;                   // unit direction of travel
+  float speed = 0, speedChange = 0, pull = 0;  // already multiplied by the emitter scale
+  float size = 1;                              // the emitter scale at birth
+  float rotation0 = 0, alpha0 = 1, scale0 = 1;
+  int image = -1;
+  Micros age = 0;
+  // At the last update.
+  float x = 0, y = 0;    // pivot
+  float cx = 0, cy = 0;  // image centre
+  float w = 0, h = 0, rotation = 0, alpha = 1, scale = 1;
+};
+
+class Emitter : public DisplayObject {
+ public:
+  Emitter(float x, float y, float angle, EmitterFlags flags = {});
+
+  EmitterFlags flags;
+
+  // The direction particles leave in: the display rotation, so a tween can turn it.
+  float angle() const { return rotation; }
+  void setAngle(float degrees) { rotation = degrees; }
+  // Applies to particles born from now on: sizes, speeds, weights and emission radius.
+  float scale() const { return scale_; }
+  void setScale(float s) { scale_ = s; }
+
+  // Refuses (false) a rate or duration not above zero, or a negative delay.
+  bool attach(std::shared_ptr<ParticleType> type, float rate, Micros duration, Micros delay);
+  std::size_t attachedCount() const { return attached_.size(); }
+
+  // Each takes effect at the next update. Starting a running emitter changes nothing;
+  // a burst gives each attached type one second's worth of particles at once.
+  void start();
+  void burst();
+  void stop();  // no more births; living particles play out
+  bool running() const { return running_; }
+
+  // Moves time on from `from` to `to`: ages, births, removals.
+  void advance(Micros from, Micros to, std::mt19937_64& random);
+  void clearParticles();
+
+  std::size_t particleCount() const;
+  std::uint64_t born() const { return born_; }
+  // Oldest first within each attached type, types in the order they were attached.
+  std::vector<const Particle*> particles() const;
+
+  void overlaySprites(std::vector<Sprite>& out) const override;
+  bool hitLocal(float, float) const override { return false; }
+
+ private:
+  struct Attachment {
+    std::shared_ptr<ParticleType> type;
+    double rate;
+    Micros duration, delay;
+    std::vector<Particle> live;
+    bool starting = false;  // begins its run at the next update
+    bool active = false;    // in a run: waiting out its delay or emitting
+    Micros cycleStart = 0;
+    std::int64_t next = 0;  // index of the next birth in this cycle
+  };
+
+  void emitDue(Attachment& a, Micros to, std::mt19937_64& random);
+  void birth(Attachment& a, Micros age, std::mt19937_64& random);
+  // Wholly outside the screen, by the parent group's transform at this update.
+  bool offScreen(const Particle& p) const;
+
+  float scale_ = 1;
+  bool running_ = false;
+  int bursts_ = 0;
+  std::uint64_t born_ = 0;
+  Affine toStage_;
+  std::vector<Attachment> attached_;
+};
+
+// Places a particle at its age: every quantity follows from its birth values in closed
+// form, so how time is cut into updates never changes where a particle is.
+void placeParticle(Particle& p);
+
+}  // namespace sk

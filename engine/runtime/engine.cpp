@@ -1,0 +1,97 @@
+// Builds the runtime's parts and drives frames. Frames are counted, not timed: frame k
+// is at frameTime(k) whether the window loop paces it on real time or a test calls
+// step() directly, so both ways run the same game.
+#include "engine/runtime/engine.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/audio/recording/recording_audio.h"
+#include "engine/audio/sdl/sdl_audio.h"
+#include "engine/display/asset_images.h"
+#include "engine/display/sdl/sdl_renderer.h"
+#include "engine/particles/particles.h"
+#include "engine/runtime/sdl_loop.h"
+
+namespace sk {
+
+Engine::Engine(Options opts) : opts_(std::move(opts)), random_(opts_.seed) {
+  console_.setEcho(opts_.echoConsole);
+  if (!TTF_WasInit()) TTF_Init();
+  fonts_ = std::make_unique<FontLibrary>(opts_.fontPath.empty() ? FontLibrary::defaultPath()
+                                                                 : opts_.fontPath);
+  images_ = std::make_unique<AssetImages>(opts_.assets, console_);
+  stage_ = std::make_unique<Stage>(fonts_.get(), images_.get());
+  scenes_ = std::make_unique<SceneManager>(*stage_);
+  scenes_->onChanged = [this](const std::string& name) { console_.line("screen: " + name); };
+  scenes_->onUnknown = [this](const std::string& name) {
+    console_.line("no such screen: " + name);
+  };
+
+  auto resolver = [this](const std::string& file) { return assetPath(file); };
+  Micros nominal = ms(opts_.soundLengthMs);
+  if (!opts_.headless) audio_ = SdlAudio::open(console_, time_, nominal, resolver);
+  if (!audio_) {
+    auto rec = std::make_unique<RecordingAudio>(console_, time_, nominal);
+    rec->setResolver(resolver);
+    recording_ = rec.get();
+    audio_ = std::move(rec);
+  }
+  particles_ = std::make_unique<Particles>(*stage_, random_, &console_);
+  system_ = std::make_unique<System>(console_, opts_.headless);
+  if (opts_.deviceModel) system_->deviceModel = *opts_.deviceModel;
+  if (opts_.screenHeight) system_->screenHeight = *opts_.screenHeight;
+
+  if (!opts_.configPath.empty()) config_ = Config::load(opts_.configPath, console_);
+  if (!config_) config_ = Config::parse("", "defaults", console_);
+  // Only the links the configuration lists may be opened.
+  std::set<std::string> links;
+  for (const auto& [key, url] : config_->section("links"))
+    if (!url.empty()) links.insert(url);
+  system_->allowUrls(std::move(links));
+}
+
+Engine::~Engine() {
+  // Scenes hold display objects, sounds and emitters: let them go before the services.
+  scenes_.reset();
+  particles_.reset();
+  stage_.reset();
+  audio_.reset();
+}
+
+double Engine::uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
+
+std::string Engine::assetPath(const std::string& file) const {
+  std::filesystem::path p = std::filesystem::path(opts_.assets) / file;
+  std::error_code ec;
+  if (!opts_.assets.empty() && std::filesystem::is_regular_file(p, ec)) return p.string();
+  return "";
+}
+
+void Engine::step() {
+  ++frame_;
+  const Micros t = frameTime(frame_);
+  time_.setNow(t);
+  audio_->pump(t);
+  time_.runFrame(t);
+  particles_->update(t);
+  scenes_->collect();
+}
+
+void Engine::advance(Micros d) {
+  const Micros target = time_.now() + d;
+  while (frameTime(frame_) < target) step();
+}
+
+bool Engine::screenshot(const std::string& path) {
+  bool ok = renderStageToPng(*stage_, *images_, *fonts_, path);
+  console_.line(ok ? "screenshot: " + path : "screenshot failed: " + path);
+  return ok;
+}
+
+int Engine::runWindow() { return runSdlLoop(*this, [this] { return quit_; }); }
+
+}  // namespace sk

@@ -1,0 +1,41 @@
+// The headless script runner: one command a line, driving a real game through the
+// engine and checking what it shows, holds, saves and plays. The game plugs in through
+// ScriptHost for what only it knows (its state, its store, a restart).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sk {
+
+class Engine;
+
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  // The engine the game currently runs on (a restart may build a new one).
+  virtual Engine& engine() = 0;
+  // A field of the game's shared state as text ("items[3]" for a slot); nullopt: unknown.
+  virtual std::optional<std::string> stateValue(const std::string& key) = 0;
+  // Path of the game's store file on disk ("" while there is none).
+  virtual std::string storePath() = 0;
+  // True while a scene change is under way or touches are locked.
+  virtual bool busy() = 0;
+  // Save as on exit and start the game again from the store.
+  virtual void restart() = 0;
+  // Changes to a screen as a scene change would; false for an unknown name.
+  virtual bool gotoScreen(const std::string& name) = 0;
+};
+
+struct ScriptResult {
+  int passed = 0;
+  int failed = 0;
+  std::vector<std::string> messages;  // "FILE:LINE: expected ..., got ..."
+};
+
+// Runs the script; stops at the first failed expect or bad line (failed = 1).
+ScriptResult runScript(ScriptHost& host, const std::string& file);
+ScriptResult runScriptText(ScriptHost& host, const std::string& name, const std::string& text);
+
+}  // namespace sk

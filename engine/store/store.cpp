@@ -1,0 +1,400 @@
+// The persisted store on SQLite: one table of (key, value) whose value column has no
+// affinity, so integers, reals and texts keep their storage class. Prepared statements
+// only. A file we cannot read is moved aside, never written into.
+#include "engine/store/store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/system/console.h"
+
+namespace sk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Long enough to ride out a passing lock, short enough not to freeze a frame for long.
+constexpr int kBusyTimeoutMs = 250;
+
+// Owns one prepared statement.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  bool ok() const { return rc_ == SQLITE_OK; }
+  int prepareCode() const { return rc_; }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_ = SQLITE_OK;
+};
+
+// Steps a statement to its end and resets it; SQLITE_DONE on success.
+int runToEnd(sqlite3_stmt* stmt) {
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  sqlite3_reset(stmt);
+  return rc;
+}
+
+// Runs one statement without parameters; SQLITE_DONE on success.
+int runOnce(sqlite3* db, const char* sql) {
+  Statement st(db, sql);
+  return st.ok() ? runToEnd(st.get()) : st.prepareCode();
+}
+
+// The damage codes: anything else (locked, no folder, out of memory) is not the file's
+// fault, so the file is left where it is.
+bool isDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// SQLite's check reports span lines; the console wants one.
+std::string oneLine(std::string text) {
+  const std::string banner = "*** in database main ***\n";
+  if (text.rfind(banner, 0) == 0) text.erase(0, banner.size());
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+std::string columnText(sqlite3_stmt* st, int col) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, col)))
+              : std::string();
+}
+
+// Reads every row of the store table into out; on failure returns the reason.
+// rc receives the SQLite code of the failure (SQLITE_CORRUPT for a foreign value type).
+bool readRows(sqlite3* db, std::map<std::string, StoreValue>& out, int& rc, std::string& why) {
+  Statement st(db, "SELECT key, value FROM store");
+  if (!st.ok()) {
+    rc = st.prepareCode();
+    why = sqlite3_errmsg(db);
+    return false;
+  }
+  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    std::string key = columnText(st.get(), 0);
+    switch (sqlite3_column_type(st.get(), 1)) {
+      case SQLITE_INTEGER:
+        out[key] = static_cast<std::int64_t>(sqlite3_column_int64(st.get(), 1));
+        break;
+      case SQLITE_FLOAT:
+        out[key] = sqlite3_column_double(st.get(), 1);
+        break;
+      case SQLITE_TEXT:
+        out[key] = columnText(st.get(), 1);
+        break;
+      default:  // we never write a blob or a null: someone else's data
+        rc = SQLITE_CORRUPT;
+        why = "key '" + key + "' holds a value that is neither a number nor a text";
+        return false;
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    why = sqlite3_errmsg(db);
+    return false;
+  }
+  return true;
+}
+
+void bindValue(sqlite3_stmt* st, int index, const StoreValue& v) {
+  if (const auto* i = std::get_if<std::int64_t>(&v)) {
+    sqlite3_bind_int64(st, index, *i);
+  } else if (const auto* d = std::get_if<double>(&v)) {
+    sqlite3_bind_double(st, index, *d);
+  } else {
+    const auto& s = std::get<std::string>(v);
+    sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+  }
+}
+
+std::string timeStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
+}
+
+// Makes a rename or a new file in dir survive a power cut.
+void syncDir(const fs::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+// Moves path and its -wal/-shm companions to path.damaged-STAMP (with -2, -3... when
+// that name is taken), keeping each pair together so the moved file still opens.
+bool moveAside(const std::string& path, std::string& aside, std::string& why) {
+  std::string base = path + ".damaged-" + timeStamp();
+  aside = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) {
+    aside = base + "-" + std::to_string(n);
+  }
+  fs::rename(path, aside, ec);
+  if (ec) {
+    why = ec.message();
+    return false;
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (fs::exists(path + suffix, ec)) {
+      fs::rename(path + suffix, aside + suffix, ec);
+      if (ec) {
+        why = std::string("cannot move its ") + suffix + " file: " + ec.message();
+        return false;
+      }
+    }
+  }
+  syncDir(fs::path(path).parent_path());
+  return true;
+}
+
+}  // namespace
+
+struct Store::Db {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* rollback = nullptr;
+
+  ~Db() {
+    for (sqlite3_stmt* st : {upsert, begin, commit, rollback}) sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+
+  bool prepare() {
+    return sqlite3_prepare_v2(db,
+                              "INSERT INTO store(key, value) VALUES(?1, ?2) "
+                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                              -1, &upsert, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db, "ROLLBACK", -1, &rollback, nullptr) == SQLITE_OK;
+  }
+};
+
+std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& name,
+                                   Console& console) {
+  std::unique_ptr<Store> store(new Store);
+  store->console_ = &console;
+  store->path_ = (fs::path(dir) / (name + ".db")).string();
+
+  std::error_code ec;
+  fs::create_directories(dir, ec);  // a failure shows as the open failing below
+
+  std::string why;
+  Connect result = store->connect(why);
+  if (result == Connect::kDamaged) {
+    std::string aside, moveWhy;
+    if (!moveAside(store->path_, aside, moveWhy)) {
+      store->log("store: " + store->path_ + " cannot be read (" + why + ") nor moved aside (" +
+                 moveWhy + "); it is left as it is and nothing will be saved");
+      return store;
+    }
+    store->log("store: " + store->path_ + " cannot be read (" + why + "); moved it to " + aside +
+               " and started empty");
+    result = store->connect(why);
+  }
+  if (result != Connect::kOk) {
+    store->log("store: cannot open " + store->path_ + " (" + why + "); nothing will be saved");
+  }
+  return store;
+}
+
+Store::~Store() = default;
+
+void Store::log(const std::string& text) { console_->line(text); }
+
+Store::Connect Store::connect(std::string& why) {
+  std::error_code ec;
+  bool fresh = !fs::exists(path_, ec);
+  auto db = std::make_unique<Db>();
+  int rc =
+      sqlite3_open_v2(path_.c_str(), &db->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    why = db->db ? sqlite3_errmsg(db->db) : sqlite3_errstr(rc);
+    return isDamage(rc) ? Connect::kDamaged : Connect::kFailed;
+  }
+  sqlite3_extended_result_codes(db->db, 1);
+  sqlite3_busy_timeout(db->db, kBusyTimeoutMs);
+  // Until the file proves ours, closing must not fold its WAL into it: a file we move
+  // aside keeps the bytes it had.
+  sqlite3_db_config(db->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+  auto fail = [&](int code, std::string reason) {
+    why = std::move(reason);
+    return isDamage(code) ? Connect::kDamaged : Connect::kFailed;
+  };
+
+  // What the file holds: nothing yet (new or empty file), our table, or something else.
+  bool hasTable = false;
+  std::map<std::string, StoreValue> loaded;
+  {
+    Statement st(db->db, "SELECT name FROM sqlite_schema");
+    if (!st.ok()) return fail(st.prepareCode(), sqlite3_errmsg(db->db));
+    int objects = 0;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+      ++objects;
+      if (columnText(st.get(), 0) == "store") hasTable = true;
+    }
+    if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db->db));
+    if (objects > 0 && !hasTable) return fail(SQLITE_FORMAT, "it holds no store table");
+  }
+  if (hasTable) {
+    Statement st(db->db, "SELECT name, pk FROM pragma_table_info('store') ORDER BY cid");
+    if (!st.ok()) return fail(st.prepareCode(), sqlite3_errmsg(db->db));
+    std::string columns;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+      columns += columnText(st.get(), 0) + (sqlite3_column_int(st.get(), 1) ? "*" : "") + ",";
+    }
+    if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db->db));
+    if (columns != "key*,value,") return fail(SQLITE_FORMAT, "its store table has other columns");
+
+    Statement check(db->db, "PRAGMA quick_check");
+    if (!check.ok()) return fail(check.prepareCode(), sqlite3_errmsg(db->db));
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return fail(rc, sqlite3_errmsg(db->db));
+    std::string verdict = columnText(check.get(), 0);
+    if (verdict != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + oneLine(verdict));
+
+    if (!readRows(db->db, loaded, rc, why)) return fail(rc, why);
+  }
+
+  // The file is ours (or new): from here on it may be written.
+  sqlite3_db_config(db->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  {
+    Statement st(db->db, "PRAGMA journal_mode=WAL");
+    if (!st.ok()) return fail(st.prepareCode(), sqlite3_errmsg(db->db));
+    rc = sqlite3_step(st.get());
+    if (rc != SQLITE_ROW) return fail(rc, sqlite3_errmsg(db->db));
+    if (columnText(st.get(), 0) != "wal") return fail(SQLITE_CANTOPEN, "cannot switch it to WAL");
+  }
+  if ((rc = runOnce(db->db, "PRAGMA synchronous=FULL")) != SQLITE_DONE) {
+    return fail(rc, sqlite3_errmsg(db->db));
+  }
+  if (!hasTable) {
+    rc = runOnce(db->db,
+                 "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY NOT NULL, value) "
+                 "WITHOUT ROWID");
+    if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db->db));
+    if (fresh) syncDir(fs::path(path_).parent_path());
+  }
+  if (!db->prepare()) return fail(sqlite3_errcode(db->db), sqlite3_errmsg(db->db));
+  db_ = std::move(db);
+  values_ = std::move(loaded);
+  return Connect::kOk;
+}
+
+void Store::set(const std::string& key, StoreValue v) {
+  if (const auto* d = std::get_if<double>(&v); d && std::isnan(*d)) {
+    // SQLite would store it as a null, which reads back as no value at all.
+    log("store: " + key + " not set: the value is not a number");
+    return;
+  }
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second == v) return;
+  values_[key] = std::move(v);
+  dirty_.insert(key);
+}
+
+std::optional<StoreValue> Store::get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool Store::setIfAbsent(const std::string& key, StoreValue v) {
+  if (values_.count(key)) return false;
+  set(key, std::move(v));
+  return values_.count(key) > 0;
+}
+
+bool Store::save() {
+  if (!db_) {
+    log("store: not saved: " + path_ + " is not open");
+    return false;
+  }
+  if (dirty_.empty()) return true;
+
+  sqlite3* db = db_->db;
+  auto failed = [&](int rc) {
+    std::string why = sqlite3_errmsg(db);
+    if (why == "not an error") why = sqlite3_errstr(rc);
+    if (!sqlite3_get_autocommit(db)) runToEnd(db_->rollback);
+    std::size_t n = dirty_.size();
+    log("store: not saved to " + path_ + ": " + why + "; " + std::to_string(n) +
+        (n == 1 ? " changed key" : " changed keys") + " kept for the next save");
+    return false;
+  };
+
+  int rc = runToEnd(db_->begin);
+  if (rc != SQLITE_DONE) return failed(rc);
+  for (const std::string& key : dirty_) {
+    sqlite3_stmt* st = db_->upsert;
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    bindValue(st, 2, values_.at(key));
+    rc = runToEnd(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) return failed(rc);
+  }
+  // With WAL and synchronous=FULL the commit returns after the log is synced to disk.
+  rc = runToEnd(db_->commit);
+  if (rc != SQLITE_DONE) return failed(rc);
+  dirty_.clear();
+  return true;
+}
+
+std::map<std::string, StoreValue> Store::readFile(const std::string& path, std::string* error) {
+  std::map<std::string, StoreValue> out;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return out;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  std::string why;
+  if (rc != SQLITE_OK) {
+    why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  } else {
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (!readRows(db, out, rc, why)) out.clear();
+  }
+  sqlite3_close(db);
+  if (error) *error = why;
+  return out;
+}
+
+std::string toString(const StoreValue& v) {
+  if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
+  if (const auto* d = std::get_if<double>(&v)) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, *d);
+    std::string s(buf, res.ptr);
+    // Keep a real visibly apart from a whole number.
+    if (std::isfinite(*d) && s.find_first_of(".e") == std::string::npos) s += ".0";
+    return s;
+  }
+  return std::get<std::string>(v);
+}
+
+}  // namespace sk

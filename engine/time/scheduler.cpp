@@ -1,0 +1,207 @@
+// Delayed calls and tweens kept in creation order; each frame runs what is due in due
+// order, then moves the running tweens. Work made during a frame waits for the next.
+#include "engine/time/scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/display/display.h"
+
+namespace sk {
+
+double ease(Easing e, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  switch (e) {
+    case Easing::Linear: return t;
+    case Easing::InQuad: return t * t;
+    case Easing::OutQuad: return -t * (t - 2);
+    case Easing::InOutQuad:
+      return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Easing::InExpo: return t == 0 ? 0 : std::pow(2.0, 10 * (t - 1));
+    case Easing::OutExpo: return t == 1 ? 1 : 1 - std::pow(2.0, -10 * t);
+  }
+  return t;
+}
+
+namespace {
+
+enum class Prop { X, Y, Alpha, Rotation, Width, Height };
+
+float get(const DisplayObject& o, Prop p) {
+  switch (p) {
+    case Prop::X: return o.x;
+    case Prop::Y: return o.y;
+    case Prop::Alpha: return o.alpha;
+    case Prop::Rotation: return o.rotation;
+    case Prop::Width: return o.width();
+    case Prop::Height: return o.height();
+  }
+  return 0;
+}
+
+void put(DisplayObject& o, Prop p, float v) {
+  switch (p) {
+    case Prop::X: o.x = v; break;
+    case Prop::Y: o.y = v; break;
+    case Prop::Alpha: o.alpha = std::clamp(v, 0.0f, 1.0f); break;
+    case Prop::Rotation: o.rotation = v; break;
+    case Prop::Width: o.setWidth(v); break;
+    case Prop::Height: o.setHeight(v); break;
+  }
+}
+
+struct Track {
+  Prop prop;
+  float from = 0, to = 0;
+};
+
+}  // namespace
+
+struct Item : Task {
+  bool isTween = false;
+  bool done = false;
+  bool cancelled = false;
+  std::uint64_t seq = 0;
+  Micros due = 0;  // call: when it runs; tween: when it ends
+  std::function<void()> fn;
+  // tween only
+  std::weak_ptr<DisplayObject> target;
+  Micros begin = 0;
+  Micros duration = 0;
+  Easing easing = Easing::Linear;
+  bool started = false;
+  TweenTo to;
+  std::vector<Track> tracks;
+
+  void cancel() override { cancelled = true; }
+  bool pending() const override { return !done && !cancelled; }
+
+  void capture(DisplayObject& o) {
+    auto add = [&](const std::optional<float>& v, Prop p) {
+      if (v) tracks.push_back({p, get(o, p), *v});
+    };
+    add(to.x, Prop::X);
+    add(to.y, Prop::Y);
+    add(to.alpha, Prop::Alpha);
+    add(to.rotation, Prop::Rotation);
+    add(to.width, Prop::Width);
+    add(to.height, Prop::Height);
+    started = true;
+  }
+
+  void apply(Micros t) {
+    auto o = target.lock();
+    if (!o) return;
+    if (!started) capture(*o);
+    double p = duration <= 0 ? 1.0 : double(t - begin) / double(duration);
+    double e = ease(easing, p);
+    for (const Track& tr : tracks) put(*o, tr.prop, float(tr.from + (tr.to - tr.from) * e));
+  }
+};
+
+struct Scheduler::Impl {
+  std::vector<std::shared_ptr<Item>> items;  // creation order
+  std::uint64_t nextSeq = 1;
+  std::map<int, FrameListener> listeners;
+  int nextListener = 1;
+
+  void prune() {
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const auto& i) { return !i->pending(); }),
+                items.end());
+  }
+};
+
+Scheduler::Scheduler() : impl_(std::make_unique<Impl>()) {}
+Scheduler::~Scheduler() = default;
+
+TaskHandle Scheduler::after(Micros delay, std::function<void()> fn) {
+  auto item = std::make_shared<Item>();
+  item->seq = impl_->nextSeq++;
+  item->due = now_ + std::max<Micros>(0, delay);
+  item->fn = std::move(fn);
+  impl_->items.push_back(item);
+  return item;
+}
+
+TaskHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, const TweenTo& to,
+                            TweenOptions opts) {
+  auto item = std::make_shared<Item>();
+  item->isTween = true;
+  item->seq = impl_->nextSeq++;
+  item->target = target;
+  item->to = to;
+  item->begin = now_ + std::max<Micros>(0, opts.delay);
+  item->duration = std::max<Micros>(0, opts.time);
+  item->due = item->begin + item->duration;
+  item->easing = opts.easing;
+  item->fn = std::move(opts.onComplete);
+  if (target && opts.delay <= 0) item->capture(*target);
+  impl_->items.push_back(item);
+  return item;
+}
+
+int Scheduler::addFrameListener(FrameListener fn) {
+  int id = impl_->nextListener++;
+  impl_->listeners[id] = std::move(fn);
+  return id;
+}
+
+void Scheduler::removeFrameListener(int id) { impl_->listeners.erase(id); }
+
+void Scheduler::runFrame(Micros t) {
+  now_ = std::max(now_, t);
+  const std::uint64_t frameSeq = impl_->nextSeq;
+
+  std::vector<std::shared_ptr<Item>> due;
+  for (const auto& i : impl_->items)
+    if (i->pending() && i->seq < frameSeq && i->due <= now_) due.push_back(i);
+  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+    if (a->due != b->due) return a->due < b->due;
+    if (a->isTween != b->isTween) return a->isTween;
+    return a->seq < b->seq;
+  });
+  for (const auto& i : due) {
+    if (!i->pending()) continue;  // cancelled by earlier work in this frame
+    if (i->isTween) i->apply(i->due);
+    i->done = true;
+    if (i->fn) {
+      auto fn = std::move(i->fn);
+      fn();
+    }
+  }
+
+  // Running tweens, in the order they were started.
+  std::vector<std::shared_ptr<Item>> running;
+  for (const auto& i : impl_->items)
+    if (i->isTween && i->pending() && i->seq < frameSeq && i->begin <= now_) running.push_back(i);
+  for (const auto& i : running)
+    if (i->pending()) i->apply(now_);
+
+  impl_->prune();
+
+  std::vector<int> ids;
+  ids.reserve(impl_->listeners.size());
+  for (const auto& [id, fn] : impl_->listeners) ids.push_back(id);
+  for (int id : ids) {
+    auto it = impl_->listeners.find(id);
+    if (it == impl_->listeners.end()) continue;
+    auto fn = it->second;  // the listener may remove itself
+    fn();
+  }
+}
+
+std::optional<Micros> Scheduler::nextDue() const {
+  std::optional<Micros> best;
+  for (const auto& i : impl_->items)
+    if (i->pending() && (!best || i->due < *best)) best = i->due;
+  return best;
+}
+
+std::size_t Scheduler::pendingCount() const {
+  return std::count_if(impl_->items.begin(), impl_->items.end(),
+                       [](const auto& i) { return i->pending(); });
+}
+
+}  // namespace sk

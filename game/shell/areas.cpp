@@ -1,0 +1,20 @@
+// The one list of areas whose screens replace the stand-ins. An area adds its files under
+// game/<area>/ with a function `void registerX(ScreenRegistry&)` and one line here.
+#include "game/shell/screens.h"
+
+// X(registerFirstArea) and so on, one line per area, in the order the areas are built.
+#define SK_AREAS(X)
+
+namespace sk::game {
+
+#define SK_AREA_DECLARE(fn) void fn(ScreenRegistry&);
+SK_AREAS(SK_AREA_DECLARE)
+#undef SK_AREA_DECLARE
+
+void registerAreas([[maybe_unused]] ScreenRegistry& registry) {
+#define SK_AREA_CALL(fn) fn(registry);
+  SK_AREAS(SK_AREA_CALL)
+#undef SK_AREA_CALL
+}
+
+}  // namespace sk::game

@@ -1,0 +1,174 @@
+// Loading, repairing and resetting the progress keys in the store, all by walking the
+// one table of progress.h. Leans on the engine's store (typed values, working copy).
+#include "game/shell/progress.h"
+
+#include <cstdint>
+#include <variant>
+
+#include "engine/store/store.h"
+#include "engine/system/console.h"
+
+namespace sk::game {
+
+namespace {
+
+constexpr std::array<std::string_view, kSlotCount> kSlotKeys = {
+    "items[1]", "items[2]", "items[3]", "items[4]", "items[5]",
+    "items[6]", "items[7]", "items[8]", "items[9]", "items[10]"};
+
+constexpr auto kTable = [] {
+  std::array<KeySpec, kProgressKeyCount> t{};
+  for (int i = 0; i < kNumberKeyCount; ++i) t[static_cast<std::size_t>(i)] = kNumberKeys[static_cast<std::size_t>(i)];
+  for (int k = 1; k <= kSlotCount; ++k) {
+    KeySpec s;
+    s.name = kSlotKeys[static_cast<std::size_t>(k - 1)];
+    s.slot = k;
+    t[static_cast<std::size_t>(kNumberKeyCount + k - 1)] = s;
+  }
+  return t;
+}();
+static_assert(kTable.size() == 339, "the store holds 339 progress keys");
+
+std::string key(std::string_view name) { return std::string(name); }
+
+const std::int64_t* asNumber(const std::optional<StoreValue>& v) {
+  return v ? std::get_if<std::int64_t>(&*v) : nullptr;
+}
+const std::string* asText(const std::optional<StoreValue>& v) {
+  return v ? std::get_if<std::string>(&*v) : nullptr;
+}
+
+std::string shown(const std::optional<StoreValue>& v) {
+  if (!v) return "nothing";
+  if (const auto* s = std::get_if<std::string>(&*v)) return "\"" + *s + "\"";
+  return toString(*v);
+}
+
+void setNumber(Store& box, const KeySpec& s, int v) { box.set(key(s.name), std::int64_t{v}); }
+
+// Resets one number key that holds a value of the wrong type or out of range.
+bool repairNumber(Store& box, Console& console, const KeySpec& s) {
+  auto v = box.get(key(s.name));
+  const std::int64_t* n = asNumber(v);
+  if (n && *n >= s.lo && *n <= s.hi) return false;
+  std::string why = n ? "outside " + std::to_string(s.lo) + ".." + std::to_string(s.hi)
+                      : "not a whole number";
+  console.line("settings: \"" + key(s.name) + "\" held " + shown(v) + ", " + why +
+               "; reset to " + std::to_string(s.def));
+  setNumber(box, s, s.def);
+  return true;
+}
+
+}  // namespace
+
+int Slots::find(std::string_view id) const {
+  for (int k = 1; k <= kSlotCount; ++k)
+    if ((*this)[k] == id) return k;
+  return 0;
+}
+
+std::span<const KeySpec> progressdefaults() { return kTable; }
+
+std::string_view slotKey(int k) { return kSlotKeys.at(static_cast<std::size_t>(k - 1)); }
+
+const KeySpec* findKey(std::string_view name) {
+  for (const KeySpec& s : kTable)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+int repairStore(Store& box, Console& console) {
+  for (const KeySpec& s : kTable) {
+    if (s.isSlot())
+      box.setIfAbsent(key(s.name), std::string(kNoItem));
+    else
+      box.setIfAbsent(key(s.name), std::int64_t{s.def});
+  }
+
+  int repaired = 0;
+  for (const KeySpec& s : kTable)
+    if (!s.isSlot() && repairNumber(box, console, s)) ++repaired;
+
+  // Slots: a known item, each in one slot at most.
+  std::array<std::string, kSlotCount + 1> held;
+  for (int k = 1; k <= kSlotCount; ++k) {
+    const KeySpec& s = kTable[static_cast<std::size_t>(kNumberKeyCount + k - 1)];
+    auto v = box.get(key(s.name));
+    const std::string* text = asText(v);
+    std::string why;
+    if (!text)
+      why = "not an item";
+    else if (*text != kNoItem && !findItem(*text))
+      why = "not an item";
+    else if (*text != kNoItem) {
+      for (int j = 1; j < k; ++j)
+        if (held[static_cast<std::size_t>(j)] == *text) why = "again (also in items[" + std::to_string(j) + "])";
+    }
+    if (why.empty()) {
+      held[static_cast<std::size_t>(k)] = *text;
+      continue;
+    }
+    console.line("settings: \"" + key(s.name) + "\" held " + shown(v) + ", " + why + "; emptied");
+    box.set(key(s.name), std::string(kNoItem));
+    held[static_cast<std::size_t>(k)] = std::string(kNoItem);
+    ++repaired;
+  }
+
+  // An item is held exactly while a slot holds it; a held item has left its scene.
+  for (int i = 0; i < kItemCount; ++i) {
+    const Item item = static_cast<Item>(i);
+    const std::string id(info(item).id);
+    int slot = 0;
+    for (int k = 1; k <= kSlotCount && !slot; ++k)
+      if (held[static_cast<std::size_t>(k)] == id) slot = k;
+    const KeySpec& pickup = keySpec(itemKey(item, ItemFlag::pickup));
+    const KeySpec& remove = keySpec(itemKey(item, ItemFlag::remove));
+    const int isHeld = slot ? 1 : 0;
+    if (*asNumber(box.get(key(pickup.name))) != isHeld) {
+      console.line("settings: \"" + key(pickup.name) + "\" was " + std::to_string(1 - isHeld) +
+                   (slot ? " while items[" + std::to_string(slot) + "] holds \"" + id + "\""
+                         : " while no slot holds \"" + id + "\"") +
+                   "; set to " + std::to_string(isHeld));
+      setNumber(box, pickup, isHeld);
+      ++repaired;
+    }
+    if (slot && *asNumber(box.get(key(remove.name))) == 0) {
+      console.line("settings: \"" + key(remove.name) + "\" was 0 while items[" +
+                   std::to_string(slot) + "] holds \"" + id + "\"; set to 1");
+      setNumber(box, remove, 1);
+      ++repaired;
+    }
+  }
+  return repaired;
+}
+
+void writeDefaults(Store& box) {
+  for (const KeySpec& s : kTable) {
+    if (s.isSlot())
+      box.set(key(s.name), std::string(kNoItem));
+    else
+      setNumber(box, s, s.def);
+  }
+}
+
+void copyFromStore(const Store& box, Progress& p) {
+  for (const KeySpec& s : kTable) {
+    auto v = box.get(key(s.name));
+    if (s.isSlot()) {
+      const std::string* text = asText(v);
+      p.items[s.slot] = text ? *text : std::string(kNoItem);
+    } else {
+      const std::int64_t* n = asNumber(v);
+      p.*s.field = n ? static_cast<int>(*n) : s.def;
+    }
+  }
+}
+
+std::optional<std::string> progressValue(const Progress& p, std::string_view name) {
+  const KeySpec* s = findKey(name);
+  if (!s) return std::nullopt;
+  if (s->isSlot()) return p.items[s->slot];
+  return std::to_string(p.*s->field);
+}
+
+}  // namespace sk::game

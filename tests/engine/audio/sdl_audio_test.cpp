@@ -1,0 +1,173 @@
+// The SDL_mixer backend on SDL's dummy audio driver, which plays in real time: sounds
+// that end by themselves complete in pump, cuts halt the mixer, channel 1 carries the
+// music stream, volumes reach the mixer. The WAV files are written by the test.
+#include "engine/audio/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/engine/audio/audio_support.h"
+
+namespace sk {
+namespace {
+
+using test::Completion;
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    console.setEcho(false);
+    files.wav("sounds/short.wav", 80);
+    files.wav("sounds/long.wav", 1500, 44100, 2);
+    audio = SdlAudio::open(console, clock, ms(1000),
+                           [this](const std::string& f) { return files.resolve(f); });
+    ASSERT_NE(audio, nullptr) << (console.lines().empty() ? "" : console.lines().back());
+  }
+
+  PlayOptions on(int channel = 0, int loops = 0) { return done.on(channel, loops); }
+
+  // Pumps frames of virtual time until done() holds, for at most about 2 s of real time.
+  bool pumpUntil(const std::function<bool()>& done) {
+    const Uint32 startMs = SDL_GetTicks();
+    while (SDL_GetTicks() - startMs < 2000) {
+      t += ms(33);
+      audio->pump(t);
+      if (done()) return true;
+      SDL_Delay(5);
+    }
+    return false;
+  }
+
+  test::SoundFolder files;
+  Console console;
+  Scheduler clock;
+  std::unique_ptr<SdlAudio> audio;
+  test::Completions done;
+  std::vector<Completion>& seen = done.seen;
+  Micros t = 0;
+};
+
+TEST_F(SdlAudioTest, SoundThatEndsByItselfCompletesOnceInPump) {
+  auto s = audio->loadSound("sounds/short.wav");
+  EXPECT_FALSE(s->silent);
+  EXPECT_NEAR(double(s->length), double(ms(80)), 1000.0);
+  ASSERT_EQ(audio->play(s, on(3)), 3);
+  EXPECT_TRUE(Mix_Playing(2)) << "game channel 3 is mixer channel 2";
+  ASSERT_TRUE(pumpUntil([&] { return !seen.empty(); }));
+  EXPECT_FALSE(audio->isActive(3));
+  for (int i = 0; i < 5; ++i) audio->pump(t += ms(33));
+  EXPECT_EQ(seen, (std::vector<Completion>{{3, "sounds/short.wav", true}}));
+}
+
+TEST_F(SdlAudioTest, StopHaltsTheMixerAndCompletesOnce) {
+  auto s = audio->loadSound("sounds/short.wav");
+  audio->play(s, on(5, -1));
+  audio->stop(5);
+  EXPECT_FALSE(Mix_Playing(4));
+  EXPECT_FALSE(audio->isActive(5));
+  for (int i = 0; i < 5; ++i) audio->pump(t += ms(33));
+  EXPECT_EQ(seen, (std::vector<Completion>{{5, "sounds/short.wav", false}}));
+}
+
+TEST_F(SdlAudioTest, PlayOnBusyChannelCutsTheOldPlay) {
+  auto looped = audio->loadSound("sounds/long.wav");
+  auto next = audio->loadSound("sounds/short.wav");
+  audio->play(looped, on(4, -1));
+  ASSERT_EQ(audio->play(next, on(4)), 4);
+  EXPECT_TRUE(Mix_Playing(3));
+  EXPECT_EQ(Mix_GetChunk(3), next->native);
+  ASSERT_TRUE(pumpUntil([&] { return seen.size() >= 2; }));
+  EXPECT_EQ(seen, (std::vector<Completion>{{4, "sounds/long.wav", false},
+                                           {4, "sounds/short.wav", true}}));
+}
+
+TEST_F(SdlAudioTest, StreamPlaysOnChannelOneWithItsVolume) {
+  auto music = audio->loadStream("sounds/short.wav");
+  EXPECT_NEAR(double(music->length), double(ms(80)), 1000.0);
+  audio->setVolume(1, 0.5f);
+  EXPECT_EQ(audio->play(music, on(3)), 0) << "streams play only on channel 1";
+  ASSERT_EQ(audio->play(music, on()), 1);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_TRUE(audio->isActive(1));
+  ASSERT_TRUE(pumpUntil([&] { return !seen.empty(); }));
+  EXPECT_EQ(seen, (std::vector<Completion>{{1, "sounds/short.wav", true}}));
+
+  audio->play(music, on(1, -1));
+  audio->stop(1);
+  EXPECT_FALSE(Mix_PlayingMusic());
+  audio->pump(t += ms(33));
+  EXPECT_EQ(seen.back(), (Completion{1, "sounds/short.wav", false}));
+}
+
+TEST_F(SdlAudioTest, VolumeReachesTheMixerNowAndForLaterPlays) {
+  auto s = audio->loadSound("sounds/long.wav");
+  audio->play(s, on(6, -1));
+  audio->setVolume(6, 0.25f);
+  EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 4);
+  audio->stop(6);
+  audio->play(s, on(6, -1));
+  EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 4);
+  audio->setVolume(0, 0.0f);
+  for (int m = 0; m < kChannels; ++m) EXPECT_EQ(Mix_Volume(m, -1), 0) << m;
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+}
+
+TEST_F(SdlAudioTest, FreeChoiceSkipsReservedChannels) {
+  audio->reserveChannels(5);
+  auto s = audio->loadSound("sounds/long.wav");
+  ASSERT_EQ(audio->play(s, on()), 6);
+  EXPECT_TRUE(Mix_Playing(5));
+  ASSERT_EQ(audio->play(s, on()), 7);
+  EXPECT_TRUE(Mix_Playing(6));
+}
+
+TEST_F(SdlAudioTest, MissingSoundIsTimedOnTheClock) {
+  auto s = audio->loadSound("sounds/gone.mp3");
+  EXPECT_EQ(console.lines(), std::vector<std::string>{"missing sound: sounds/gone.mp3"});
+  EXPECT_TRUE(s->silent);
+  ASSERT_EQ(audio->play(s, on(6)), 6);
+  EXPECT_FALSE(Mix_Playing(5));
+  audio->pump(ms(999));
+  EXPECT_TRUE(seen.empty());
+  audio->pump(ms(1000));
+  EXPECT_EQ(seen, (std::vector<Completion>{{6, "sounds/gone.mp3", true}}));
+}
+
+TEST_F(SdlAudioTest, UnreadableSoundIsNamedAndSilent) {
+  files.bytes("sounds/bad.wav", "RIFF....WAVE but no more");
+  auto s = audio->loadSound("sounds/bad.wav");
+  EXPECT_TRUE(s->silent);
+  ASSERT_EQ(console.lines().size(), 1u);
+  EXPECT_EQ(console.lines()[0].rfind("unreadable sound: sounds/bad.wav (", 0), 0u);
+}
+
+TEST_F(SdlAudioTest, FreeWhilePlayingHaltsFirst) {
+  auto s = audio->loadSound("sounds/long.wav");
+  audio->play(s, on(8, -1));
+  audio->free(s);
+  EXPECT_FALSE(Mix_Playing(7));
+  EXPECT_EQ(s->native, nullptr);
+  audio->pump(t += ms(33));
+  EXPECT_EQ(seen, (std::vector<Completion>{{8, "sounds/long.wav", false}}));
+}
+
+TEST_F(SdlAudioTest, OnlyOneBackendHoldsTheDevice) {
+  Console other;
+  other.setEcho(false);
+  EXPECT_EQ(SdlAudio::open(other, clock, ms(1000)), nullptr);
+  EXPECT_EQ(
+      other.lines(),
+      std::vector<std::string>{
+          "no audio device (already open for another engine): sounds are recorded, not played"});
+  audio.reset();
+  EXPECT_NE(SdlAudio::open(other, clock, ms(1000)), nullptr) << "free again once closed";
+}
+
+}  // namespace
+}  // namespace sk

@@ -1,0 +1,304 @@
+// Drawing through the software renderer: screenshots of small fixture stages compared
+// pixel for pixel with surfaces the test fills itself, placeholders for missing images,
+// blends, particle sprites and text layout. Needs no video device.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/display/asset_images.h"
+#include "engine/display/display.h"
+#include "engine/display/font.h"
+#include "engine/display/sdl/sdl_renderer.h"
+#include "engine/system/console.h"
+
+namespace sk {
+namespace {
+
+namespace fs = std::filesystem;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+Rgb pixel(SDL_Surface* s, int x, int y) {
+  Uint32 v = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+  Uint8 r, g, b;
+  SDL_GetRGB(v, s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+bool near(Rgb a, Rgb b, int tol) {
+  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+bool lit(Rgb c) { return c.r + c.g + c.b > 30; }
+
+std::string show(Rgb c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/sk-render-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    fs::create_directories(dir_ / "images");
+    console_.setEcho(false);
+    images_ = std::make_unique<AssetImages>(dir_.string(), console_);
+    stage_ = std::make_unique<Stage>(&fonts_, images_.get());
+  }
+  void TearDown() override {
+    stage_.reset();
+    fs::remove_all(dir_);
+  }
+
+  // A solid w x h PNG under images/.
+  void writeImage(const std::string& file, int w, int h, Rgb c) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32),
+                 SDL_FreeSurface);
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, Uint8(c.r), Uint8(c.g), Uint8(c.b), 255));
+    ASSERT_EQ(IMG_SavePNG(s.get(), (dir_ / file).c_str()), 0) << IMG_GetError();
+  }
+
+  SurfacePtr render() {
+    return SurfacePtr(renderStageToSurface(*stage_, *images_, fonts_), SDL_FreeSurface);
+  }
+
+  Group* top() { return stage_->topLayer().get(); }
+
+  int countConsole(const std::string& line) {
+    int n = 0;
+    for (const auto& l : console_.lines()) n += l == line;
+    return n;
+  }
+
+  fs::path dir_;
+  Console console_;
+  FontLibrary fonts_{FontLibrary::defaultPath()};
+  std::unique_ptr<AssetImages> images_;
+  std::unique_ptr<Stage> stage_;
+};
+
+// Rectangles, group alpha and transforms, quarter turns, hidden objects and draw order,
+// through the PNG file, against a surface filled rectangle by rectangle.
+TEST_F(RenderTest, ScreenshotMatchesRectanglesFilledByHand) {
+  stage_->newRect(top(), 100, 60, 80, 40)->fill = {1, 0, 0, 1};
+  stage_->newRect(top(), 130, 70, 40, 40)->fill = {1, 1, 0, 1};  // overlaps, drawn later
+  auto faded = stage_->newGroup(top());
+  faded->alpha = 0.5f;
+  stage_->newRect(faded.get(), 300, 100, 60, 60)->fill = {0, 0, 1, 1};
+  auto turned = stage_->newRect(top(), 240, 250, 60, 20);
+  turned->rotation = 90;
+  auto scaled = stage_->newGroup(top());
+  scaled->x = 400, scaled->y = 200, scaled->xScale = 2, scaled->yScale = 3;
+  stage_->newRect(scaled.get(), 5, 0, 10, 10)->fill = {0, 1, 0, 1};
+  stage_->newRect(top(), 50, 250, 30, 30)->visible = false;
+  stage_->newRect(top(), 50, 250, 30, 30)->alpha = 0;
+  auto half = stage_->newRect(top(), 420, 280, 20, 20);
+  half->fill = {1, 1, 1, 0.5f};
+  half->alpha = 0.5f;  // alphas multiply: a quarter
+
+  fs::path png = dir_ / "shot.png";
+  ASSERT_TRUE(renderStageToPng(*stage_, *images_, fonts_, png.string())) << SDL_GetError();
+  SurfacePtr loaded(IMG_Load(png.c_str()), SDL_FreeSurface);
+  ASSERT_TRUE(loaded);
+  SurfacePtr shot(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB888, 0),
+                  SDL_FreeSurface);
+  ASSERT_EQ(shot->w, 480);
+  ASSERT_EQ(shot->h, 320);
+
+  SurfacePtr want(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888),
+                  SDL_FreeSurface);
+  auto fill = [&](int x, int y, int w, int h, Rgb c) {
+    SDL_Rect r{x, y, w, h};
+    SDL_FillRect(want.get(), &r, SDL_MapRGB(want->format, Uint8(c.r), Uint8(c.g), Uint8(c.b)));
+  };
+  fill(0, 0, 480, 320, {0, 0, 0});
+  fill(60, 40, 80, 40, {255, 0, 0});
+  fill(110, 50, 40, 40, {255, 255, 0});
+  fill(270, 70, 60, 60, {0, 0, 128});
+  fill(230, 220, 20, 60, {255, 255, 255});
+  fill(400, 185, 20, 30, {0, 255, 0});
+  fill(410, 270, 20, 20, {64, 64, 64});
+
+  int bad = 0;
+  std::string first;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 480; ++x) {
+      Rgb got = pixel(shot.get(), x, y), exp = pixel(want.get(), x, y);
+      // Blending rounds by at most one step either way.
+      if (!near(got, exp, 1) && bad++ == 0)
+        first = "at " + std::to_string(x) + "," + std::to_string(y) + ": got " + show(got) +
+                ", expected " + show(exp);
+    }
+  EXPECT_EQ(bad, 0) << bad << " pixels differ; first " << first;
+}
+
+// A turn that is not a quarter turn draws the turned shape, not its bounding box.
+TEST_F(RenderTest, RotatedRectangleCoversItsTurnedShape) {
+  auto diamond = stage_->newRect(top(), 240, 160, 100, 100);
+  diamond->rotation = 45;
+  SurfacePtr shot = render();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(lit(pixel(shot.get(), 240, 160)));
+  EXPECT_TRUE(lit(pixel(shot.get(), 240, 160 - 65)));  // near the top tip (70.7 away)
+  EXPECT_TRUE(lit(pixel(shot.get(), 240 + 65, 160)));
+  EXPECT_FALSE(lit(pixel(shot.get(), 240 - 45, 160 - 45)));  // corner of the unturned square
+  EXPECT_FALSE(lit(pixel(shot.get(), 240 + 45, 160 + 45)));
+}
+
+TEST_F(RenderTest, ImageFileIsDrawnAtItsGivenSizeAndNaturalSizeIsRead) {
+  writeImage("images/green.png", 8, 4, {10, 200, 30});
+  int w = 0, h = 0;
+  ASSERT_TRUE(images_->size("images/green.png", w, h));
+  EXPECT_EQ(w, 8);
+  EXPECT_EQ(h, 4);
+  auto img = stage_->newImage(top(), "images/green.png", 40, 20);
+  img->x = 100, img->y = 100;
+  SurfacePtr shot = render();
+  EXPECT_TRUE(near(pixel(shot.get(), 82, 92), {10, 200, 30}, 1));
+  EXPECT_TRUE(near(pixel(shot.get(), 117, 108), {10, 200, 30}, 1));
+  EXPECT_FALSE(lit(pixel(shot.get(), 78, 100)));
+  EXPECT_FALSE(lit(pixel(shot.get(), 100, 112)));
+  EXPECT_TRUE(console_.lines().empty());
+}
+
+// A grey image over red: normal covers, additive sums; the software renderer has no
+// screen blend and draws it additively.
+TEST_F(RenderTest, BlendModesOverAColour) {
+  writeImage("images/grey.png", 4, 4, {100, 100, 100});
+  struct Case {
+    Blend blend;
+    Rgb expect;
+  } cases[] = {{Blend::Normal, {100, 100, 100}},
+               {Blend::Add, {255, 100, 100}},
+               {Blend::Screen, {255, 100, 100}}};
+  for (const Case& c : cases) {
+    stage_->topLayer()->clear();
+    stage_->newRect(top(), 240, 160, 100, 100)->fill = {1, 0, 0, 1};
+    auto img = stage_->newImage(top(), "images/grey.png", 50, 50);
+    img->x = 240, img->y = 160;
+    img->blend = c.blend;
+    SurfacePtr shot = render();
+    Rgb got = pixel(shot.get(), 240, 160);
+    EXPECT_TRUE(near(got, c.expect, 1)) << int(c.blend) << ": " << show(got);
+  }
+}
+
+TEST_F(RenderTest, MissingImageIsALabelledPlaceholderNamedOnce) {
+  auto img = stage_->newImage(top(), "images/nothere.png", 120, 60);
+  img->x = 200, img->y = 150;
+  auto again = stage_->newImage(top(), "images/nothere.png");  // natural size: 64 x 64
+  EXPECT_EQ(again->w, 64);
+  again->x = 400, again->y = 250;
+  render();
+  SurfacePtr shot = render();
+  ASSERT_TRUE(shot);
+
+  Rgb corner = pixel(shot.get(), 142, 122);
+  EXPECT_TRUE(lit(corner)) << "placeholder not drawn: " << show(corner);
+  bool label = false;
+  for (int y = 140; y < 160 && !label; ++y)
+    for (int x = 145; x < 255 && !label; ++x) label = !near(pixel(shot.get(), x, y), corner, 8);
+  EXPECT_TRUE(label) << "no name written on the placeholder";
+  EXPECT_TRUE(near(pixel(shot.get(), 372, 222), corner, 0)) << "colour not derived from the name";
+  EXPECT_FALSE(lit(pixel(shot.get(), 138, 150)));
+  EXPECT_EQ(countConsole("missing image: images/nothere.png"), 1);
+}
+
+TEST_F(RenderTest, UnreadableImageIsAPlaceholderToo) {
+  std::FILE* f = std::fopen((dir_ / "images/broken.png").c_str(), "w");
+  std::fputs("not a picture", f);
+  std::fclose(f);
+  int w = 0, h = 0;
+  EXPECT_FALSE(images_->size("images/broken.png", w, h));
+  stage_->newImage(top(), "images/broken.png", 40, 40)->x = 100;
+  SurfacePtr shot = render();
+  EXPECT_TRUE(lit(pixel(shot.get(), 100, 0)));
+  ASSERT_EQ(console_.lines().size(), 1u);
+  EXPECT_EQ(console_.lines()[0].rfind("unreadable image: images/broken.png", 0), 0u);
+}
+
+// Particles come from overlaySprites in the group's space, above all the group holds.
+class SpriteSource : public DisplayObject {
+ public:
+  SpriteSource() : DisplayObject(Kind::Emitter) {}
+  std::vector<Sprite> sprites;
+  void overlaySprites(std::vector<Sprite>& out) const override {
+    out.insert(out.end(), sprites.begin(), sprites.end());
+  }
+};
+
+TEST_F(RenderTest, SpritesDrawAboveTheirGroupInItsSpace) {
+  writeImage("images/dot.png", 4, 4, {255, 255, 255});
+  auto group = stage_->newGroup(top());
+  group->x = 100, group->y = 100;
+  auto source = std::make_shared<SpriteSource>();
+  source->x = 300;  // the emitter's own position does not move what it emitted
+  Sprite square;
+  square.x = 20, square.w = 20, square.h = 20, square.tint = {0, 1, 0, 1};
+  Sprite dot;
+  dot.image = "images/dot.png";
+  dot.x = 80, dot.w = 10, dot.h = 10, dot.tint = {1, 0, 1, 1}, dot.alpha = 0.5f;
+  source->sprites = {square, dot};
+  group->insert(source);
+  stage_->newRect(group.get(), 50, 0, 200, 40)->fill = {0, 0, 1, 1};  // later, yet below
+
+  SurfacePtr shot = render();
+  EXPECT_TRUE(near(pixel(shot.get(), 120, 100), {0, 255, 0}, 1));
+  EXPECT_TRUE(near(pixel(shot.get(), 180, 100), {128, 0, 255}, 1));
+  EXPECT_TRUE(near(pixel(shot.get(), 150, 100), {0, 0, 255}, 1));
+
+  source->visible = false;
+  shot = render();
+  EXPECT_TRUE(near(pixel(shot.get(), 120, 100), {0, 0, 255}, 1));
+}
+
+// Wrapped text stays inside its box, starting at the box's top left.
+TEST_F(RenderTest, WrappedTextIsDrawnInsideItsBox) {
+  ASSERT_TRUE(fonts_.available());
+  auto t = stage_->newText(top(), "The quick brown fox jumps over the lazy dog again and again",
+                           240, 160, 14, 120, 100);
+  ASSERT_GT(t->lines().size(), 2u);
+  SurfacePtr shot = render();
+  int minX = 480, maxX = -1, minY = 320, maxY = -1;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 480; ++x)
+      if (lit(pixel(shot.get(), x, y))) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+  ASSERT_GE(maxX, 0) << "no text drawn";
+  EXPECT_GE(minX, 180);
+  EXPECT_LE(minX, 184);  // left aligned at the box's left edge
+  EXPECT_LE(maxX, 300);
+  EXPECT_GE(minY, 110);
+  EXPECT_LE(minY, 118);  // the first line at the box's top
+  EXPECT_LE(maxY, 110 + fonts_.lineHeight(14) * float(t->lines().size()));
+}
+
+TEST_F(RenderTest, SingleLineTextIsCentredOnItsPosition) {
+  auto t = stage_->newText(top(), "Centre", 240, 160, 20);
+  t->color = {1, 1, 1, 1};
+  SurfacePtr shot = render();
+  int minX = 480, maxX = -1;
+  for (int y = 140; y < 180; ++y)
+    for (int x = 0; x < 480; ++x)
+      if (lit(pixel(shot.get(), x, y))) minX = std::min(minX, x), maxX = std::max(maxX, x);
+  ASSERT_GE(maxX, 0);
+  EXPECT_NEAR((minX + maxX) / 2.0, 240, 3);
+  EXPECT_NEAR(maxX - minX, t->width(), 4);
+}
+
+}  // namespace
+}  // namespace sk

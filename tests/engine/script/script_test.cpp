@@ -1,0 +1,105 @@
+// The script runner on a real headless engine with a tiny host: commands, expects,
+// and the line numbers of failures and malformed lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/runtime/engine.h"
+#include "engine/script/script.h"
+
+namespace sk {
+namespace {
+
+struct Host : ScriptHost {
+  Engine eng;
+  int taps = 0;
+  explicit Host(Options o) : eng(o) {
+    eng.scenes().add("first", [this] {
+      struct First : Scene {
+        Host* h;
+        explicit First(Host* h) : h(h) {}
+        void create() override {
+          auto bg = h->eng.stage().newImage(&view(), "images/fixturebg.png", 480, 320);
+          bg->x = 240, bg->y = 160;
+          bg->listener = [this](DisplayObject&, const TouchEvent& e) {
+            if (e.phase == TouchEvent::Phase::Began) ++h->taps;
+            return true;
+          };
+          h->eng.stage().newText(&view(), "Hello there", 240, 40, 12);
+        }
+      };
+      return std::make_unique<First>(this);
+    });
+    eng.scenes().gotoScene("first");
+  }
+  Engine& engine() override { return eng; }
+  std::optional<std::string> stateValue(const std::string& key) override {
+    if (key == "taps") return std::to_string(taps);
+    return std::nullopt;
+  }
+  std::string storePath() override { return ""; }
+  bool busy() override { return false; }
+  void restart() override {}
+  bool gotoScreen(const std::string& name) override { return eng.scenes().gotoScene(name); }
+};
+
+Options headless() {
+  Options o;
+  o.headless = true;
+  o.echoConsole = false;
+  return o;
+}
+
+TEST(Script, PassingScriptCountsItsExpects) {
+  Host h(headless());
+  auto r = runScriptText(h, "ok.sk",
+                         "# comment\n\n"
+                         "expect scene first\n"
+                         "tap 100 100\n"
+                         "wait 400\n"
+                         "expect state taps 1\n"
+                         "expect visible images/fixturebg.png\n"
+                         "expect hidden images/other.png\n"
+                         "expect text \"Hello there\"\n"
+                         "drag 10 10 200 200 100\n"
+                         "settle\n"
+                         "expect state taps 2\n");
+  EXPECT_EQ(r.failed, 0) << (r.messages.empty() ? "" : r.messages[0]);
+  EXPECT_EQ(r.passed, 6);
+  EXPECT_EQ(h.eng.time().now(), frameTime(h.eng.frameIndex()));
+}
+
+TEST(Script, FailuresNameTheLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"wait 10\nexpect scene second\n", "t.sk:2: expected scene second, got first"},
+      {"tap 1\n", "t.sk:1: malformed line: 'tap' takes 2 arguments"},
+      {"\n\nfrobnicate\n", "t.sk:3: unknown command 'frobnicate'"},
+      {"tap a b\n", "t.sk:1: malformed line: 'a' is not a number"},
+      {"expect state nothing 1\n", "t.sk:1: state has no field nothing"},
+      {"expect text \"Hello\n", "t.sk:1: unclosed quote"},
+      {"goto nowhere\n", "t.sk:1: goto: no screen named nowhere"},
+      {"expect saved scene 1\n", "t.sk:1: expect saved: not available yet (no store)"},
+  };
+  for (const Case& c : cases) {
+    Host h(headless());
+    auto r = runScriptText(h, "t.sk", c.text);
+    EXPECT_EQ(r.failed, 1) << c.text;
+    ASSERT_EQ(r.messages.size(), 1u) << c.text;
+    EXPECT_EQ(r.messages[0], c.message);
+  }
+}
+
+TEST(Script, ScreenshotWritesAPng) {
+  Host h(headless());
+  auto path = std::filesystem::temp_directory_path() / "sk_script_shot.png";
+  std::filesystem::remove(path);
+  auto r = runScriptText(h, "shot.sk", "screenshot " + path.string() + "\n");
+  EXPECT_EQ(r.failed, 0);
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace sk
