@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "game/hud/hud_standin.h"
+#include "game/hud/hud.h"
 #include "game/shell/navigation.h"
 
 namespace sk::game {
@@ -66,7 +66,7 @@ void Game::start() {
   registerScreens();
   // 2. The translation table.
   translations_ = Translations{};
-  translations_.load(translationsFile(e.assetPath("data/translations.tsv")), console);
+  translations_.loadDir(translationsDir(opts_.assets), console);
   // 3.
   e.system().hideStatusBar();
   // 4-5.

@@ -1,7 +1,9 @@
 // Loading and looking up the translation table; see translations.h.
 #include "game/shell/translations.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <fstream>
 
 #include "engine/system/console.h"
@@ -60,11 +62,29 @@ std::string Translations::text(const std::string& key, const std::string& langua
   return key;
 }
 
-std::string translationsFile(const std::string& assetPathOfData) {
-  if (!assetPathOfData.empty()) return assetPathOfData;
+bool Translations::loadDir(const std::string& dir, Console& console) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    if (entry.path().extension() == ".tsv") files.push_back(entry.path());
+  if (files.empty()) {
+    console.line("translations: no table in " + (dir.empty() ? std::string("data/translations") : dir) +
+                 "; every text shows its English key");
+    return false;
+  }
+  std::sort(files.begin(), files.end());
+  bool ok = true;
+  for (const auto& f : files) ok = load(f.string(), console) && ok;
+  return ok;
+}
+
+std::string translationsDir(const std::string& assetsDir) {
+  std::error_code ec;
+  auto shipped = std::filesystem::path(assetsDir) / "data" / "translations";
+  if (!assetsDir.empty() && std::filesystem::is_directory(shipped, ec)) return shipped.string();
 #ifdef SK_SOURCE_DIR
-  std::string inTree = std::string(SK_SOURCE_DIR) + "/game/data/translations.tsv";
-  if (std::filesystem::exists(inTree)) return inTree;
+  std::string inTree = std::string(SK_SOURCE_DIR) + "/game/data/translations";
+  if (std::filesystem::is_directory(inTree, ec)) return inTree;
 #endif
   return "";
 }

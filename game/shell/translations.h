@@ -1,6 +1,6 @@
 // The translation table: every text the game draws, keyed by its English wording, with
 // its ko, de, es and ja texts. Loaded once at start-up from a tab-separated file
-// (game/data/translations.tsv); a key without a row shows as itself.
+// per area (game/data/translations/*.tsv); a key without a row shows as itself.
 #pragma once
 
 #include <array>
@@ -21,6 +21,8 @@ class Translations {
   // Reads the table; returns false (one console line) when the file cannot be opened.
   // A line with more than five fields is skipped with one console line naming it.
   bool load(const std::string& path, Console& console);
+  // Reads every .tsv file of a folder in name order (each area keeps its own rows).
+  bool loadDir(const std::string& dir, Console& console);
   // Adds or replaces one row (en is the key itself).
   void add(const std::string& key, std::array<std::string, 4> others = {});
 
@@ -36,9 +38,9 @@ class Translations {
   std::set<std::string> missing_;
 };
 
-// Where the table lies: under the assets as data/translations.tsv when shipped there,
-// else in the source tree. `assetPath` maps a game-relative file to a path ("" if none).
-std::string translationsFile(const std::string& assetPathOfData);
+// Where the table lies: under the assets as data/translations/ when shipped there, else
+// in the source tree ("" when neither exists).
+std::string translationsDir(const std::string& assetsDir);
 
 // The language code for a device language: the bare codes en, ja, ko, de and es match;
 // anything else gives "en". `line` receives the console line that names the outcome.
