@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "game/hud/hud_standin.h"
+#include "game/hud/hud.h"
 #include "engine/particles/particles.h"
 #include "game/shell/game.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
-#include "game/hud/hud_standin.h"
+#include "game/hud/hud.h"
 #include "game/shell/progress.h"
 
 namespace sk {
