@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
       libsdl2-mixer-dev libsqlite3-dev libgtest-dev libcli11-dev libinih-dev
-      fonts-dejavu-core xvfb xauth xdotool libbenchmark-dev)
+      fonts-dejavu-core xvfb xauth xdotool python3 libbenchmark-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

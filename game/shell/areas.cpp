@@ -3,7 +3,12 @@
 #include "game/shell/screens.h"
 
 // X(registerFirstArea) and so on, one line per area, in the order the areas are built.
-#define SK_AREAS(X)
+#define SK_AREAS(X) \
+  X(registerFirstArea) \
+  X(registerCathedral) \
+  X(registerFrontEnd) \
+  X(registerAids) \
+  X(registerStory)
 
 namespace sk::game {
 

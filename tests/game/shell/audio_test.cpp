@@ -20,7 +20,7 @@ class ChangeSound : public ::testing::TestWithParam<Settings> {};
 
 TEST_P(ChangeSound, AppliesTheSettingsToTheChannels) {
   const Settings& c = GetParam();
-  GameHarness h;
+  GameHarness h{shellOnly()};
   Audio& audio = h.engine().audio();
   audio.setVolume(0, 0.25f);
   h.state().musicon = c.musicon;
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ChangeSound,
                                            Settings{0, 0, 0, 0}, Settings{2, 7, -1, -1}));
 
 TEST(StopSound, StopsChannels6To21WithALineEachAndSparesTheLowOnes) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   Audio& audio = h.engine().audio();
   auto s = audio.loadSound("sounds/x.mp3");
   for (int ch : {3, 4, 6, 9, 21}) audio.play(s, PlayOptions{.channel = ch, .loops = -1});
@@ -59,7 +59,7 @@ TEST(StopSound, StopsChannels6To21WithALineEachAndSparesTheLowOnes) {
 }
 
 TEST(FreeChannel, IsNeverThePopupsAndStaysWithin21) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   Audio& audio = h.engine().audio();
   auto s = audio.loadSound("sounds/x.mp3");
   std::vector<int> used;
@@ -72,7 +72,7 @@ TEST(FreeChannel, IsNeverThePopupsAndStaysWithin21) {
 }
 
 TEST(Music, SwitchesAlternateAndEachFreesTheOtherTrack) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   Audio& audio = h.engine().audio();
   auto title = h.state().titlemusic;
   ASSERT_TRUE(title);
@@ -127,7 +127,7 @@ class ExitSoundTest : public ::testing::Test {
     auto ev = h.eventsSince(0, kind);
     return static_cast<int>(std::count_if(ev.begin(), ev.end(), [&](const AudioEvent& e) { return e.file == file; }));
   }
-  GameHarness h{Launch{.start = false}};
+  GameHarness h{shellOnly(Launch{.start = false})};
 };
 
 TEST_F(ExitSoundTest, PlaysOnAcrossTheChangeAndFreesItselfOnceWhenItEnds) {
@@ -166,7 +166,7 @@ TEST_F(ExitSoundTest, ItsHandlerLeavesALaterPlayOnItsChannelAlone) {
 }
 
 TEST(ExitSoundChannels, RefusesAChannelThatIsNotItsHandlers) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ExitSound two(h.engine().audio(), h.console(), Dispose::disposstepehardstep);
   EXPECT_TRUE(two.start(5));
   ExitSound one(h.engine().audio(), h.console(), Dispose::disposesoftstep);

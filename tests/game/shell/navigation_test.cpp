@@ -41,7 +41,7 @@ class BackArrow : public ::testing::Test {
     return out;
   }
 
-  GameHarness h;
+  GameHarness h{shellOnly()};
   std::size_t mark = 0;
 };
 
@@ -130,7 +130,7 @@ class JumpByNumber : public ::testing::TestWithParam<Jump> {};
 
 TEST_P(JumpByNumber, GoesToTheNumbersScreenUnderItsKey) {
   const Jump& j = GetParam();
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.settle());
   h.state().scene = j.scene;
   h.game().gotoscenebynumber();
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, JumpByNumber,
                                            Jump{94, "templezenstone", "titlestartpressedtimerc"}));
 
 TEST(JumpByNumberOutside, NeverIndexesOutsideTheTableAndLeavesNoBlackCover) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.settle());
   for (int n : {-1, 95, 1000}) {
     h.state().scene = n;
@@ -159,7 +159,7 @@ TEST(JumpByNumberOutside, NeverIndexesOutsideTheTableAndLeavesNoBlackCover) {
 }
 
 TEST(Aids, HintScreenReturnsToTheSceneItWasOpenedFrom) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.goToScene(41));
   h.tap(457, 24);  // hint button
   ASSERT_TRUE(h.settle());
@@ -171,7 +171,7 @@ TEST(Aids, HintScreenReturnsToTheSceneItWasOpenedFrom) {
 }
 
 TEST(Aids, MapButtonPlaysTheMenuSoundOnChannel3) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.goToScene(30));
   const std::size_t mark = h.audio().events().size();
   h.tap(23, 24);

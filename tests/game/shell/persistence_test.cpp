@@ -11,7 +11,7 @@ StoreValue n(std::int64_t v) { return StoreValue(v); }
 StoreValue t(const char* v) { return StoreValue(std::string(v)); }
 
 TEST(WriteThrough, SetsFieldAndStoreKeyButReachesDiskOnlyAtTheNextSavePoint) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.settle());
   State& s = h.state();
   s.write(Key::lionplate2pos, 4);
@@ -28,7 +28,7 @@ TEST(WriteThrough, SetsFieldAndStoreKeyButReachesDiskOnlyAtTheNextSavePoint) {
 }
 
 TEST(WriteThrough, SelectionFlagsStayInTheFieldOnly) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   h.state().write(Key::hornselected, 1);
   EXPECT_EQ(h.state().hornselected, 1);
   EXPECT_EQ(h.state().box().get("hornselected"), n(0));
@@ -39,14 +39,14 @@ TEST(WriteThrough, SelectionFlagsStayInTheFieldOnly) {
 }
 
 TEST(WriteThrough, AValueOutsideItsRangeIsNamed) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   h.state().write(Key::wellpos, 9);
   EXPECT_TRUE(h.console().contains("state: \"wellpos\" set to 9, outside 1..7"));
   EXPECT_EQ(h.state().box().get("wellpos"), n(9));
 }
 
 TEST(SavePoints, AGameScenesNumberReachesDiskAtTheNextSave) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.goToScene(12));
   EXPECT_EQ(h.state().scene, 12);
   EXPECT_EQ(h.state().box().get("scene"), n(12));
@@ -59,7 +59,7 @@ TEST(SavePoints, AGameScenesNumberReachesDiskAtTheNextSave) {
 }
 
 TEST(SavePoints, NothingElseWritesTheDisk) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.goToScene(4));
   h.state().write(Key::gonghit, 1);
   h.tap(35, 296);  // the back arrow starts a change; nothing is saved until its create
@@ -71,7 +71,7 @@ TEST(SavePoints, NothingElseWritesTheDisk) {
 }
 
 TEST(SavePoints, ExitSavesAndARestartResumesWhereTheLastSaveLeftOff) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.goToScene(33));
   h.state().write(Key::hornplaced, 1);
   h.game().restart();
@@ -86,7 +86,7 @@ TEST(Reset, RestoresEveryDefaultInStoreStateAndOnDiskAndGoesToTheTitle) {
       {"mushroompodiumcycle", n(2)}, {"tunnelpodiumpos", n(7)}, {"lanternrightwallcolorpos", n(4)},
       {"postonerotatepos", n(4)}, {"items[1]", t("mask")},  {"maskpickup", n(1)},
       {"maskremove", n(1)},     {"journalclock", n(1)}};
-  GameHarness h(Launch{.stored = played});
+  GameHarness h(shellOnly(Launch{.stored = played}));
   ASSERT_TRUE(h.goToScene(61));
   h.state().maskselected = 1;
 
@@ -122,7 +122,7 @@ TEST(Reset, RestoresEveryDefaultInStoreStateAndOnDiskAndGoesToTheTitle) {
 }
 
 TEST(Reset, FromTheCreditsStartsTheTitleMusicAtTheTouch) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.goToScene(24));
   h.game().titletogame();
   ASSERT_TRUE(h.goTo("endcredits"));

@@ -18,7 +18,7 @@ class SceneChange : public ::testing::Test {
   }
   void markNow() { mark = h.engine().time().now(); }
 
-  GameHarness h;
+  GameHarness h{shellOnly()};
   Micros mark = 0;
 };
 
@@ -135,7 +135,7 @@ class Counter : public GameScene {
 };
 
 TEST(SceneSkeleton, HotspotActsOnBeganOnlyOnceTheLockIsFreeAndSwallowsIt) {
-  GameHarness h(Launch{.start = false});
+  GameHarness h(shellOnly(Launch{.start = false}));
   h.game().screens().add<Counter>("liongate");
   h.start();
   Counter::acted = Counter::beganBeneath = Counter::otherBeneath = 0;
@@ -157,7 +157,7 @@ TEST(SceneSkeleton, HotspotActsOnBeganOnlyOnceTheLockIsFreeAndSwallowsIt) {
 }
 
 TEST(SceneSkeleton, UnknownScreensAreRefusedBeforeTheFade) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.settle());
   EXPECT_FALSE(h.game().fadetoscene("nowhere", Registry::transitionStash, "x"));
   EXPECT_EQ(h.state().transitioninprogress, 0);
@@ -166,7 +166,7 @@ TEST(SceneSkeleton, UnknownScreensAreRefusedBeforeTheFade) {
 }
 
 TEST(SceneSkeleton, TemplateIsABlankGameSceneWithoutANumber) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.goToScene(7));
   ASSERT_TRUE(h.goTo("template"));
   EXPECT_EQ(h.state().scene, 7);
@@ -180,7 +180,7 @@ TEST(SceneSkeleton, TemplateIsABlankGameSceneWithoutANumber) {
 }
 
 TEST(Screens, EveryScreenOfTheTablesIsRegisteredAndReachable) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   ASSERT_TRUE(h.settle());
   for (std::string_view name : allScreens()) {
     EXPECT_TRUE(h.engine().scenes().has(std::string(name))) << name;

@@ -22,7 +22,7 @@ std::string text(const std::optional<StoreValue>& v) {
 }
 
 TEST(StartUp, EmptyStoreGetsEveryDefaultSavedAndLoaded) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   auto disk = h.saved();
   EXPECT_EQ(disk.size(), 339u);
   for (const KeySpec& s : progressdefaults()) {
@@ -48,7 +48,7 @@ TEST(StartUp, StoredMusicAndSoundOffMuteEveryChannelBeforeTheTitleMusic) {
   full["soundon"] = std::int64_t{0};
   full["scene"] = std::int64_t{41};
   full["lionplate1pos"] = std::int64_t{1};
-  GameHarness h(Launch{.stored = full});
+  GameHarness h(shellOnly(Launch{.stored = full}));
 
   EXPECT_EQ(h.state().musicon, 0);
   EXPECT_EQ(h.state().scene, 41);
@@ -70,12 +70,12 @@ TEST(StartUp, StoredMusicAndSoundOffMuteEveryChannelBeforeTheTitleMusic) {
 }
 
 TEST(StartUp, PartialStoreKeepsItsValuesAndGainsTheMissingKeys) {
-  GameHarness h(Launch{.stored = {{"scene", std::int64_t{17}},
+  GameHarness h(shellOnly(Launch{.stored = {{"scene", std::int64_t{17}},
                                    {"diagbridgetelvonus", std::int64_t{5}},
                                    {"gaterockoverturned", std::int64_t{0}},
                                    {"items[2]", std::string("citrine")},
                                    {"citrinepickup", std::int64_t{1}},
-                                   {"citrineremove", std::int64_t{1}}}});
+                                   {"citrineremove", std::int64_t{1}}}}));
   auto disk = h.saved();
   EXPECT_EQ(disk.size(), 339u);
   EXPECT_EQ(number(disk["scene"]), 17);
@@ -90,7 +90,7 @@ TEST(StartUp, PartialStoreKeepsItsValuesAndGainsTheMissingKeys) {
 
 TEST(StartUp, DamagedStoreIsMovedAsideAndTheGameStartsFresh) {
   const std::string garbage(4096, '\x5a');
-  GameHarness h(Launch{.storeBytes = garbage});
+  GameHarness h(shellOnly(Launch{.storeBytes = garbage}));
   EXPECT_EQ(h.state().scene, 0);
   EXPECT_EQ(h.saved().size(), 339u);
   int aside = 0;
@@ -117,7 +117,7 @@ class StartUpBadValue : public ::testing::TestWithParam<BadValue> {};
 
 TEST_P(StartUpBadValue, IsReplacedInStateAndStoreWithOneLine) {
   const BadValue& c = GetParam();
-  GameHarness h(Launch{.stored = {{c.key, c.stored}}});
+  GameHarness h(shellOnly(Launch{.stored = {{c.key, c.stored}}}));
   EXPECT_EQ(h.saved(c.key), c.repaired);
   EXPECT_EQ(h.game().stateValue(c.key), toString(c.repaired));
   const auto& lines = h.console().lines();
@@ -142,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"items[1]", std::int64_t{3}, std::string("none"), "settings: \"items[1]\" held 3, not an item; emptied"}));
 
 TEST(StartUp, SlotsHoldEachKnownItemOnceAndPickupFollowsThem) {
-  GameHarness h(Launch{.stored = {{"items[1]", std::string("onyxkey")},
+  GameHarness h(shellOnly(Launch{.stored = {{"items[1]", std::string("onyxkey")},
                                    {"items[3]", std::string("onyxkey")},
                                    {"items[5]", std::string("mallet")},
                                    {"onyxkeypickup", std::int64_t{1}},
                                    {"onyxkeyremove", std::int64_t{1}},
                                    {"malletpickup", std::int64_t{0}},
-                                   {"horn" "pickup", std::int64_t{1}}}});
+                                   {"horn" "pickup", std::int64_t{1}}}}));
   State& s = h.state();
   EXPECT_EQ(s.items[1], "onyxkey");
   EXPECT_EQ(s.items[3], "none");
@@ -175,7 +175,7 @@ class TallScreen : public ::testing::TestWithParam<Device> {};
 
 TEST_P(TallScreen, FlagFollowsModelAndHeight) {
   const Device& d = GetParam();
-  GameHarness h(Launch{.deviceModel = d.model, .screenHeight = d.height});
+  GameHarness h(shellOnly(Launch{.deviceModel = d.model, .screenHeight = d.height}));
   EXPECT_EQ(h.state().iphonefive, d.tall);
   const auto& lines = h.console().lines();
   auto at = std::find(lines.begin(), lines.end(), "is it iphone5");
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, TallScreen,
                                            Device{"ip", 1136, false}));
 
 TEST(StartUp, LockIsTakenFromLaunchUntil400msAfterTheFirstScreen) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   EXPECT_EQ(h.state().transitioninprogress, 1);
   EXPECT_TRUE(h.game().busy());
   h.tap(240, 160);  // the splash stand-in's way on: ignored while locked
@@ -212,7 +212,7 @@ TEST(StartUp, LockIsTakenFromLaunchUntil400msAfterTheFirstScreen) {
 }
 
 TEST(StartUp, TheSplashHidesTheBarAndStartsTheTitleMusic) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   const Hud& hud = h.state().hud;
   EXPECT_FLOAT_EQ(hud.uibar->alpha, 0);
   EXPECT_FLOAT_EQ(hud.uihint->alpha, 0);
@@ -224,7 +224,7 @@ TEST(StartUp, TheSplashHidesTheBarAndStartsTheTitleMusic) {
 }
 
 TEST(StartUp, SuspendSavesAndResumeDoesNot) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   h.state().write(Key::wellpos, 6);
   EXPECT_EQ(h.saved("wellpos"), StoreValue(std::int64_t{1}));
   h.engine().system().dispatch("applicationResume");
@@ -237,7 +237,7 @@ TEST(StartUp, SuspendSavesAndResumeDoesNot) {
 }
 
 TEST(StartUp, RestartRebuildsFromTheStoreInProcess) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   h.state().write(Key::scene, 23);
   h.state().write(Key::musicon, 0);
   h.state().flag(Item::mask, ItemFlag::selected) = 1;

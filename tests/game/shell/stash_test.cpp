@@ -118,7 +118,7 @@ class Pending : public GameScene {
 };
 
 TEST(StashOnExit, LeavingAScreenCancelsItsPendingWorkInBothRegistries) {
-  GameHarness h(Launch{.start = false});
+  GameHarness h(shellOnly(Launch{.start = false}));
   h.game().screens().add<Pending>("mausroomone");
   h.start();
   Pending::checked = 0;

@@ -15,7 +15,7 @@ namespace sk::game::testing {
 namespace {
 
 TEST(Translations, TheShippedTableHoldsEveryCaptionAndTheShellsTexts) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   Translations& table = h.game().translations();
   for (const ItemInfo& item : kItems) EXPECT_TRUE(table.has(std::string(item.caption))) << item.caption;
   for (const char* key : {"The door is locked.", "It's locked.", "Loading...", "Are you sure?", "Yes", "No",
@@ -28,7 +28,7 @@ TEST(Translations, TheShippedTableHoldsEveryCaptionAndTheShellsTexts) {
 }
 
 TEST(Translations, AMissingKeyShowsItselfAndIsNamedOnce) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   const std::size_t from = h.console().lines().size();
   EXPECT_EQ(h.game().text("A door no one wrote down."), "A door no one wrote down.");
   EXPECT_EQ(h.game().text("A door no one wrote down."), "A door no one wrote down.");
@@ -82,7 +82,7 @@ struct DeviceLanguage {
 class CheckLanguage : public ::testing::TestWithParam<DeviceLanguage> {};
 
 TEST_P(CheckLanguage, MatchesOnlyTheBareCodes) {
-  GameHarness h;
+  GameHarness h{shellOnly()};
   h.game().checklanguage(GetParam().device);
   EXPECT_EQ(h.state().language, GetParam().code);
   EXPECT_TRUE(h.console().contains(GetParam().line));

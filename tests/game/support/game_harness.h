@@ -39,7 +39,15 @@ struct Launch {
   // False: the game is built but start() is left to the test.
   bool start = true;
   bool echo = false;
+  // Every screen served by its stand-in, for tests of the shell alone.
+  bool standInsOnly = false;
 };
+
+// The same launch with every screen served by its stand-in.
+inline Launch shellOnly(Launch l = {}) {
+  l.standInsOnly = true;
+  return l;
+}
 
 class GameHarness {
  public:

@@ -1,0 +1,31 @@
+// Scene 18, the open shack chest: the citrine that powers the door clock. Leans on the
+// first area's scene helpers and the bar's pickup.
+#include "game/firstarea/cathedralarea.h"
+#include "game/firstarea/scenery.h"
+#include "game/shell/game.h"
+#include "game/shell/screens.h"
+
+namespace sk::game::cathedral {
+
+namespace {
+
+constexpr Picture kCitrine{"images/citrinepickup.jpg", 220, 136, 233, 171};
+
+class CathedralShackChest : public FirstAreaScene {
+ public:
+  explicit CathedralShackChest(Game& game) : FirstAreaScene(game, "cathedralshackchest") {}
+
+ protected:
+  void build() override {
+    background("images/cathedralshackchest.jpg");
+    auto citrine = picture(kCitrine);
+    citrine->visible = state().citrineremove != 1;
+    touchable(citrine, [this, c = citrine.get()](const TouchEvent&) { takeitem(game(), Item::citrine, *c); });
+  }
+};
+
+}  // namespace
+
+void addCathedralShackChest(ScreenRegistry& registry) { registry.add<CathedralShackChest>("cathedralshackchest"); }
+
+}  // namespace sk::game::cathedral

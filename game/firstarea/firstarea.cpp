@@ -1,0 +1,15 @@
+// Registers the first area's scenes 1 to 7 over their stand-ins, from the one list of
+// scenes in firstarea.h; the cathedral's scenes 8 to 18 register themselves apart.
+#include "game/firstarea/firstarea.h"
+
+#include "game/shell/screens.h"
+
+namespace sk::game {
+
+void registerFirstArea(ScreenRegistry& registry) {
+#define SK_FIRSTAREA_ADD(name) registry.add(#name, firstarea::make##name);
+  SK_FIRSTAREA_SCENES(SK_FIRSTAREA_ADD)
+#undef SK_FIRSTAREA_ADD
+}
+
+}  // namespace sk::game

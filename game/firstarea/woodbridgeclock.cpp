@@ -1,0 +1,33 @@
+// Scene 7, the clock by the wood bridge: its time is the clue of the cathedral's door
+// clock, and the first visit unlocks journal page 1 with the page's flight.
+#include "game/firstarea/firstarea.h"
+#include "game/firstarea/journalupdate.h"
+#include "game/firstarea/scenery.h"
+#include "game/hud/hud.h"
+#include "game/shell/game.h"
+
+namespace sk::game::firstarea {
+
+namespace {
+
+constexpr Spot kClock{166, 154, 311, 146};
+
+class WoodBridgeClock : public FirstAreaScene {
+ public:
+  explicit WoodBridgeClock(Game& game) : FirstAreaScene(game, "woodbridgeclock") {}
+
+ protected:
+  void build() override {
+    background("images/woodbridgeclock.jpg");
+    hotspot(kClock, [this](const TouchEvent&) { popupmessage(game(), "The clock reads ten past four."); });
+    auto page = newjournalclip(game(), view());
+    rain(effects::RainUse::woodbridgeclock);
+    journalupdate(game(), Key::journalclock, true, page);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> makewoodbridgeclock(Game& game) { return std::make_unique<WoodBridgeClock>(game); }
+
+}  // namespace sk::game::firstarea

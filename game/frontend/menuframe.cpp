@@ -1,0 +1,100 @@
+// The menu screen frame's shared parts; see menuframe.h. Tweens and timers go into the
+// shell's registries so that the screen's exit cancels them; the pulse holds its
+// pictures weakly, so a loop outliving its screen for a frame touches nothing.
+#include "game/frontend/menuframe.h"
+
+#include <array>
+
+namespace sk::game::frontend {
+
+namespace {
+
+// Breathing of the back arrow: smaller and a little to the right, then back.
+constexpr float kArrowW = 72, kArrowH = 55;
+constexpr float kArrowSmallW = 65, kArrowSmallH = 50;
+constexpr float kArrowSmallX = 83, kArrowRestX = 72;
+
+// The loop of a pulse, shared by the completions that keep it going.
+struct PulseLoop {
+  Game* game;
+  std::array<PulseHalf, 2> halves;
+};
+
+void runHalf(const std::shared_ptr<PulseLoop>& loop, std::size_t half) {
+  Game& g = *loop->game;
+  bool first = true;
+  for (const PulseStep& step : loop->halves[half]) {
+    TweenOptions opts;
+    opts.time = kPulseHalf;
+    if (first) opts.onComplete = [loop, half] { runHalf(loop, 1 - half); };
+    first = false;
+    g.transitionStash().put(step.key, g.engine().time().tween(step.target.lock(), step.to, opts));
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Image> MenuScreen::picture(const Picture& p) {
+  auto img = game().engine().stage().newImage(&view(), p.file, p.w, p.h);
+  img->x = p.x;
+  img->y = p.y;
+  img->alpha = p.alpha;
+  return img;
+}
+
+std::shared_ptr<Text> MenuScreen::label(const std::string& key, float x, float y, float size) {
+  auto t = game().engine().stage().newText(&view(), game().text(key), x, y, size);
+  t->align = Text::Align::Center;
+  return t;
+}
+
+void MenuScreen::tween(const std::string& key, const ObjectRef& obj, const TweenTo& to, Micros time,
+                       Easing easing, std::function<void()> done) {
+  TweenOptions opts;
+  opts.time = time;
+  opts.easing = easing;
+  opts.onComplete = std::move(done);
+  game().transitionStash().put(key, game().engine().time().tween(obj, to, opts));
+}
+
+void MenuScreen::timer(const std::string& key, Micros delay, std::function<void()> fn) {
+  game().timerStash().put(key, game().engine().time().after(delay, std::move(fn)));
+}
+
+void MenuScreen::pulse(PulseHalf first, PulseHalf second) {
+  auto loop = std::make_shared<PulseLoop>(PulseLoop{&game(), {std::move(first), std::move(second)}});
+  runHalf(loop, 0);
+}
+
+std::shared_ptr<Image> MenuScreen::backArrow(const BackArrow& spec) {
+  auto arrow = picture({"images/backarrow.png", kArrowW, kArrowH, spec.x, spec.y});
+  if (spec.breathes)
+    pulse({{arrow, {.width = kArrowSmallW, .height = kArrowSmallH}, "titlesngrowa"},
+           {arrow, {.x = kArrowSmallX}, "titlessngrowa"}},
+          {{arrow, {.width = kArrowW, .height = kArrowH}, "titlesengrowi"},
+           {arrow, {.x = kArrowRestX}, "titblesngrowa"}});
+  touchable(arrow, [this, spec](const TouchEvent&) {
+    Game& g = game();
+    g.playon(2, state().backsound, spec.restartsBackSound);
+    g.fadetoscene(spec.target, spec.registry, spec.key);
+  });
+  return arrow;
+}
+
+void MenuScreen::openLink(const std::string& key) {
+  Engine& e = game().engine();
+  const Config& config = e.config();
+  const std::string where = "[links] " + key + " in " + config.file();
+  if (!config.has("links", key)) {
+    e.console().line("links: " + where + " is missing; nothing opened");
+    return;
+  }
+  const std::string url = config.getString("links", key, "");
+  if (url.empty()) {
+    e.console().line("links: " + where + " is empty; nothing opened");
+    return;
+  }
+  e.system().openUrl(url);
+}
+
+}  // namespace sk::game::frontend
