@@ -186,7 +186,7 @@ class Runner {
     if (c == "restart") {
       if (!args(w, 0, 0)) return false;
       host_.restart();
-      beginTimed();
+      soundMark_ = 0;  // a fresh engine: every play since its start-up counts
       return true;
     }
     if (c == "screenshot") {

@@ -11,35 +11,45 @@ namespace sk {
 namespace {
 
 struct Host : ScriptHost {
-  Engine eng;
+  Options opts;
+  std::unique_ptr<Engine> own;
+  Engine& eng;
   int taps = 0;
-  explicit Host(Options o) : eng(o) {
-    eng.scenes().add("first", [this] {
+  explicit Host(Options o) : opts(o), own(std::make_unique<Engine>(o)), eng(*own) { build(eng); }
+  // A fresh engine whose first screen plays a sound as it starts.
+  void build(Engine& target) {
+    target.scenes().add("first", [this, &target] {
       struct First : Scene {
         Host* h;
-        explicit First(Host* h) : h(h) {}
+        Engine& e;
+        First(Host* h, Engine& e) : h(h), e(e) {}
         void create() override {
-          auto bg = h->eng.stage().newImage(&view(), "images/fixturebg.png", 480, 320);
+          auto bg = e.stage().newImage(&view(), "images/fixturebg.png", 480, 320);
           bg->x = 240, bg->y = 160;
           bg->listener = [this](DisplayObject&, const TouchEvent& e) {
             if (e.phase == TouchEvent::Phase::Began) ++h->taps;
             return true;
           };
-          h->eng.stage().newText(&view(), "Hello there", 240, 40, 12);
+          e.stage().newText(&view(), "Hello there", 240, 40, 12);
         }
       };
-      return std::make_unique<First>(this);
+      return std::make_unique<First>(this, target);
     });
-    eng.scenes().gotoScene("first");
+    target.scenes().gotoScene("first");
+    target.audio().play(target.audio().loadSound("sounds/start.wav"), {.channel = 3});
   }
-  Engine& engine() override { return eng; }
+  Engine& engine() override { return restarted ? *restarted : eng; }
+  std::unique_ptr<Engine> restarted;
   std::optional<std::string> stateValue(const std::string& key) override {
     if (key == "taps") return std::to_string(taps);
     return std::nullopt;
   }
   std::string storePath() override { return ""; }
   bool busy() override { return false; }
-  void restart() override {}
+  void restart() override {
+    restarted = std::make_unique<Engine>(opts);
+    build(*restarted);
+  }
   bool gotoScreen(const std::string& name) override { return eng.scenes().gotoScene(name); }
 };
 
@@ -90,6 +100,20 @@ TEST(Script, FailuresNameTheLine) {
     ASSERT_EQ(r.messages.size(), 1u) << c.text;
     EXPECT_EQ(r.messages[0], c.message);
   }
+}
+
+TEST(Script, SoundsCountFromTheLastCommandThatAdvancedTime) {
+  Host h(headless());
+  auto r = runScriptText(h, "s.sk",
+                         "tap 10 10\n"
+                         "expect hidden images/none.png\n"
+                         "restart\n"
+                         "expect sound sounds/start.wav 3\n"
+                         "wait 100\n"
+                         "expect sound sounds/start.wav\n");
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.messages[0], "s.sk:6: expected sound sounds/start.wav, got no plays");
+  EXPECT_EQ(r.passed, 2);
 }
 
 TEST(Script, ScreenshotWritesAPng) {
