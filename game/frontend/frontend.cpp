@@ -1,15 +1,13 @@
 // Registers the six front-end screens under their names, replacing the stand-ins.
 #include "game/frontend/frontend.h"
 
+#include "game/frontend/menuframe.h"
+
 namespace sk::game {
 
 namespace {
 
-struct Entry {
-  const char* name;
-  std::unique_ptr<Scene> (*make)(Game&);
-};
-constexpr Entry kScreens[] = {
+constexpr frontend::FramedScreen kScreens[] = {
     {"titlestart", frontend::makeTitleStart}, {"title", frontend::makeTitle},
     {"options", frontend::makeOptions},       {"howtoplay", frontend::makeHowToPlay},
     {"morehelp", frontend::makeMoreHelp},     {"moregames", frontend::makeMoreGames},
@@ -18,7 +16,7 @@ constexpr Entry kScreens[] = {
 }  // namespace
 
 void registerFrontEnd(ScreenRegistry& registry) {
-  for (const Entry& e : kScreens) registry.add(e.name, e.make);
+  frontend::registerScreens(registry, kScreens);
 }
 
 }  // namespace sk::game

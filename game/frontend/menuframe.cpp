@@ -5,7 +5,13 @@
 
 #include <array>
 
+#include "game/shell/screens.h"
+
 namespace sk::game::frontend {
+
+void registerScreens(ScreenRegistry& registry, std::span<const FramedScreen> table) {
+  for (const FramedScreen& s : table) registry.add(s.name, s.make);
+}
 
 namespace {
 

@@ -72,17 +72,13 @@ std::shared_ptr<flickreel::Clip> placeClip(Engine& engine, Group& view, const st
 namespace sk::game {
 
 void registerStory(ScreenRegistry& registry) {
-  struct Entry {
-    const char* name;
-    std::unique_ptr<Scene> (*make)(Game&);
-  };
-  static constexpr Entry kScreens[] = {
+  static constexpr frontend::FramedScreen kScreens[] = {
       {"introone", story::makeIntroOne},     {"introtwo", story::makeIntroTwo},
       {"introthree", story::makeIntroThree}, {"endrestore", story::makeEndRestore},
       {"endone", story::makeEndOne},         {"endtwo", story::makeEndTwo},
       {"endthree", story::makeEndThree},     {"endcredits", story::makeEndCredits},
   };
-  for (const Entry& e : kScreens) registry.add(e.name, e.make);
+  frontend::registerScreens(registry, kScreens);
 }
 
 }  // namespace sk::game

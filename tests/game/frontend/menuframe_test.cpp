@@ -1,8 +1,10 @@
-// The menu screen frame as the front-end screens use it: the back arrows (breathing or
+// The menu screen frame as the framed screens use it: the back arrows (breathing or
 // not, where, which sound rule, which registry holds the change), the HUD's buttons
-// inert on every front-end screen, and the saved scene number left alone.
+// inert, the popup and selection cleared and the store saved on entry, the saved scene
+// number left alone, and which screens stop the free channels' sounds when left.
 #include <tuple>
 
+#include "game/hud/hud.h"
 #include "tests/game/frontend/frontend_fixture.h"
 
 namespace sk::game::testing {
@@ -106,6 +108,74 @@ TEST(MenuFrame, TheHudsButtonsDoNothingOnAnyFrontEndScreen) {
     // The game scene's number stays saved while the front end is shown.
     EXPECT_EQ(h.state().scene, 3);
     EXPECT_EQ(h.saved("scene"), StoreValue(std::int64_t(3)));
+  }
+}
+
+// Runs frames until `name` has been created (no settling: its lock is still held).
+void changeTo(GameHarness& h, const std::string& name) {
+  ASSERT_TRUE(h.game().gotoScreen(name));
+  for (int frame = 0; h.engine().scenes().currentName() != name && frame < 100; ++frame) h.engine().step();
+  ASSERT_EQ(h.engine().scenes().currentName(), name);
+}
+
+// Every framed screen but the splash, which only the launch shows.
+const char* const kFramed[] = {"title",      "options",    "howtoplay", "morehelp", "moregames",
+                               "introone",   "introtwo",   "introthree", "endrestore", "endone",
+                               "endtwo",     "endthree",   "endcredits"};
+
+TEST(MenuFrame, EnteringHidesThePopupDeselectsTheItemAndSaves) {
+  for (const char* screen : kFramed) {
+    SCOPED_TRACE(screen);
+    GameHarness h(Launch{.stored = {{"citrinepickup", StoreValue(std::int64_t(1))},
+                                    {"items[1]", StoreValue(std::string("citrine"))}}});
+    ASSERT_TRUE(h.goToScene(3));
+    h.tap(97, 300);  // the citrine in slot 1
+    ASSERT_EQ(h.state().citrineselected, 1);
+    popupmessage(h.game(), "Your bag is full.");
+    ASSERT_EQ(h.state().popupactive, 1);
+    h.state().write(Key::liongateopen, 1);  // in the store, not yet on disk
+    ASSERT_EQ(h.saved("liongateopen"), StoreValue(std::int64_t(0)));
+
+    changeTo(h, screen);
+    const Hud& hud = h.state().hud;
+    EXPECT_EQ(h.state().popupactive, 0);
+    EXPECT_FLOAT_EQ(hud.popupbg->alpha, 0);
+    EXPECT_FLOAT_EQ(hud.popuptext->alpha, 0);
+    EXPECT_EQ(h.state().citrineselected, 0);
+    EXPECT_FALSE(hud.uiselect->visible);
+    EXPECT_FALSE(hud.icon(Item::citrine)->visible);
+    EXPECT_EQ(h.saved("liongateopen"), StoreValue(std::int64_t(1)));
+    EXPECT_EQ(h.saved("scene"), StoreValue(std::int64_t(3)));
+
+    ASSERT_TRUE(h.goToScene(3));
+    EXPECT_EQ(h.state().citrineselected, 0);
+    EXPECT_TRUE(hud.icon(Item::citrine)->visible);
+  }
+}
+
+// A sound still playing on a free channel when the screen is left: stopped by the
+// screens that call stopsound, playing on from the others; the music always plays on.
+struct Leaving {
+  const char* screen;
+  bool stops;
+};
+const Leaving kLeaving[] = {
+    {"titlestart", false}, {"title", false},      {"options", true},     {"howtoplay", true},  {"morehelp", true},
+    {"moregames", true},   {"introone", false},   {"introtwo", false},   {"introthree", false}, {"endrestore", true},
+    {"endone", true},      {"endtwo", false},     {"endthree", false},   {"endcredits", false},
+};
+
+TEST(MenuFrame, LeavingStopsTheFreeChannelsOnlyWhereTheScreenSaysSo) {
+  for (const Leaving& l : kLeaving) {
+    SCOPED_TRACE(l.screen);
+    GameHarness h;
+    h.audio().setLength("sounds/menu.mp3", ms(10000));
+    if (std::string(l.screen) != "titlestart") changeTo(h, l.screen);
+    const int channel = h.game().playsound(h.state().menusound);
+    ASSERT_GE(channel, 6);
+    changeTo(h, std::string(l.screen) == "title" ? "options" : "title");
+    EXPECT_EQ(h.engine().audio().isActive(channel), !l.stops);
+    EXPECT_EQ(onChannel(h.engine(), 1), "sounds/title.mp3");
   }
 }
 

@@ -51,6 +51,17 @@ TEST_P(Bar, AUseFromTheMiddleLeavesAGapThatTheNextPickupFills) {
   g.tapIcon(Item::ornatekey);
   ASSERT_EQ(g.state().ornatekeyselected, 1);
 
+  // A use of an item not held changes no flag or slot but still hides the display.
+  consumeitem(g.game(), Item::citrine);
+  EXPECT_EQ(g.state().items.find("none"), 4);
+  EXPECT_EQ(g.state().ornatekeyselected, 1);
+  EXPECT_EQ(g.state().citrinepickup, 0);
+  EXPECT_FALSE(g.hud().uiselect->visible);
+  EXPECT_EQ(g.hud().itemtext->alpha, 0);
+  g.tapIcon(Item::ornatekey);  // the flag was 1: this deselects
+  g.tapIcon(Item::ornatekey);
+  ASSERT_EQ(g.state().ornatekeyselected, 1);
+
   consumeitem(g.game(), Item::ornatekey);
   EXPECT_EQ(g.state().items[2], "none");
   EXPECT_EQ(g.state().ornatekeypickup, 0);
@@ -157,6 +168,13 @@ TEST_P(Bar, SelectSwitchAndDeselectMoveTheHighlightAndCaption) {
   EXPECT_EQ(g.plays(from, "sounds/itemselect.mp3").size(), 1u);
   EXPECT_TRUE(g.plays(from, "sounds/itemdeselect.mp3").empty());
 
+  // A pickup moves no held item's slot, so the selection stays as it is.
+  ASSERT_TRUE(pickupitem(g.game(), Item::horn));
+  EXPECT_EQ(g.state().citrineselected, 1);
+  EXPECT_EQ(std::pair(g.hud().uiselect->x, g.hud().uiselect->visible), std::pair(97.0f, true));
+  EXPECT_TRUE(g.hud().selecttextbg->visible);
+  EXPECT_EQ(std::pair(g.hud().itemtext->text, g.hud().itemtext->alpha), std::pair(std::string("Citrine Crystal"), 1.0f));
+
   from = g.mark();
   g.tapIcon(Item::citrine);
   EXPECT_EQ(g.state().citrineselected, 0);
@@ -214,6 +232,64 @@ TEST(BarRestart, HeldItemsComeBackOnTheirSlotsWithoutASound) {
   EXPECT_EQ(g.state().hud.icon(Item::fossil)->x, 130);
   EXPECT_FALSE(g.state().hud.icon(Item::rope)->visible);
   EXPECT_EQ(g.state().items[1], "none");
+}
+
+// A stored item comes back on its slot and can be selected with its caption, ring
+// included. The load repairs a slot and a pickup flag that disagree, so the two odd
+// cases the bar must still handle are made in `state` itself: hammer in slot 2 but not
+// held, lever held without a slot.
+TEST(BarOdd, StoredAndSlotlessItemsArePlacedShownAndSelectedAsTheirFlagsSay) {
+  HudGame g(Launch{.stored = {{"items[4]", std::string("ring")}, {"ringpickup", std::int64_t{1}}}});
+  g.enterProbe();
+  g.state().items[2] = "hammer";
+  g.state().leverpickup = 1;
+  updateuiposition(g.game());
+  checkpickupvisible(g.game());
+  auto at = [&g](Item i) { return std::pair(g.icon(i).x, g.icon(i).y); };
+  EXPECT_TRUE(g.icon(Item::ring).visible);
+  EXPECT_EQ(at(Item::ring), std::pair(196.0f, 300.0f));
+  EXPECT_FALSE(g.icon(Item::hammer).visible);
+  EXPECT_EQ(at(Item::hammer), std::pair(130.0f, 300.0f));
+  EXPECT_TRUE(g.icon(Item::lever).visible);
+  EXPECT_EQ(at(Item::lever), std::pair(0.0f, 0.0f));
+
+  auto highlight = [&g] { return std::pair(g.hud().uiselect->x, g.hud().uiselect->y); };
+  const std::size_t from = g.mark();
+  g.tapIcon(Item::lever);  // no slot: the highlight shows where it was made
+  EXPECT_EQ(g.state().leverselected, 1);
+  EXPECT_EQ(g.hud().itemtext->text, "Lever");
+  EXPECT_TRUE(g.hud().uiselect->visible);
+  EXPECT_EQ(highlight(), std::pair(90.0f, 300.0f));
+  EXPECT_EQ(g.plays(from, "sounds/itemselect.mp3").size(), 1u);
+
+  g.tapIcon(Item::ring);
+  EXPECT_EQ(g.state().ringselected, 1);
+  EXPECT_EQ(g.state().leverselected, 0);
+  EXPECT_EQ(g.hud().itemtext->text, "Captain's Ring");
+  EXPECT_EQ(highlight(), std::pair(196.0f, 302.0f));
+
+  g.tapIcon(Item::lever);  // where it last stood
+  EXPECT_EQ(g.state().leverselected, 1);
+  EXPECT_EQ(highlight(), std::pair(196.0f, 302.0f));
+}
+
+TEST(BarReset, AFullResetEmptiesTheBarAndTheFirstPickupTakesSlot1) {
+  HudGame g;
+  g.enterProbe();
+  ASSERT_TRUE(pickupitem(g.game(), Item::rope));
+  ASSERT_TRUE(pickupitem(g.game(), Item::fossil));
+  g.game().resetprogress();
+  ASSERT_TRUE(g.h().settle());
+  g.enterProbe();
+  for (int i = 0; i < kItemCount; ++i) EXPECT_FALSE(g.icon(static_cast<Item>(i)).visible) << info(static_cast<Item>(i)).id;
+  // No placement ran: the hidden icons stand where they were.
+  EXPECT_EQ(g.icon(Item::fossil).x, 130);
+
+  ASSERT_TRUE(pickupitem(g.game(), Item::fossil));
+  EXPECT_EQ(g.state().items[1], "fossil");
+  EXPECT_EQ(g.icon(Item::fossil).x, 97);
+  EXPECT_TRUE(g.icon(Item::fossil).visible);
+  EXPECT_FALSE(g.icon(Item::rope).visible);
 }
 
 }  // namespace

@@ -20,6 +20,13 @@ class Popup : public ::testing::Test {
     }
     return on;
   }
+  // Showing until just before `at` ms past t0, hidden just after.
+  void expectHiddenAt(Micros t0, int at) {
+    g.until(t0, at - 50);
+    EXPECT_TRUE(showing()) << at;
+    g.until(t0, at + 50);
+    EXPECT_FALSE(showing()) << at;
+  }
   HudGame g;
 };
 
@@ -29,6 +36,10 @@ TEST_F(Popup, FadesInWithItsSoundAndHidesAtOnce3000msLater) {
   popupmessage(g.game(), "The gate is locked.");
   EXPECT_EQ(g.hud().popuptext->text, "The gate is locked.");
   EXPECT_TRUE(showing());
+  // Leaving a screen cancels them with its registries.
+  EXPECT_NE(g.game().transitionStash().get("showpopuptexta"), nullptr);
+  EXPECT_NE(g.game().transitionStash().get("showpopuptextb"), nullptr);
+  EXPECT_NE(g.game().timerStash().get("showpopuptextc"), nullptr);
   auto sounds = g.plays(from, "sounds/popup.mp3");
   ASSERT_EQ(sounds.size(), 1u);
   EXPECT_EQ(sounds[0].channel, 7);
@@ -36,14 +47,11 @@ TEST_F(Popup, FadesInWithItsSoundAndHidesAtOnce3000msLater) {
   g.until(t0, 150);
   EXPECT_GT(g.hud().popupbg->alpha, 0.2f);
   EXPECT_LT(g.hud().popupbg->alpha, 0.5f);
+  EXPECT_NEAR(g.hud().popuptext->alpha, 0.5f, 0.2f);
   g.until(t0, 350);
   EXPECT_FLOAT_EQ(g.hud().popupbg->alpha, 0.7f);
   EXPECT_FLOAT_EQ(g.hud().popuptext->alpha, 1.0f);
-
-  g.until(t0, 2950);
-  EXPECT_TRUE(showing());
-  g.until(t0, 3050);
-  EXPECT_FALSE(showing());
+  expectHiddenAt(t0, 3000);
 }
 
 TEST_F(Popup, ASecondMessageReplacesTheTextAndRestartsThe3000ms) {
@@ -55,11 +63,7 @@ TEST_F(Popup, ASecondMessageReplacesTheTextAndRestartsThe3000ms) {
   EXPECT_EQ(g.hud().popuptext->text, "It's locked.");
   EXPECT_FLOAT_EQ(g.hud().popupbg->alpha, 0.7f);
   EXPECT_EQ(g.plays(from, "sounds/popup.mp3").size(), 1u);
-
-  g.until(t0, 3950);
-  EXPECT_TRUE(showing());
-  g.until(t0, 4050);
-  EXPECT_FALSE(showing());
+  expectHiddenAt(t0, 4000);
 }
 
 TEST_F(Popup, ASecondMessageWithinTheFadeInEndsAtTheUsualAlphas) {
@@ -86,13 +90,15 @@ TEST_F(Popup, AMessageCutByAScreenChangeIsHiddenAndItsHideNeverRuns) {
   // A message in the new scene outlives the old hide call's 3000 ms.
   g.until(t0, 1500);
   popupmessage(g.game(), "It's locked.");
-  g.until(t0, 3500);
-  EXPECT_TRUE(showing());
-  g.until(t0, 4550);
-  EXPECT_FALSE(showing());
+  expectHiddenAt(t0, 4500);
 }
 
 TEST_F(Popup, SelectnoneSavesHidesAndClearsTheSelection) {
+  // With nothing selected and no message showing it still saves.
+  ASSERT_TRUE(pickupitem(g.game(), Item::citrine));
+  selectnone(g.game());
+  EXPECT_EQ(number(g.h().saved("citrinepickup")), 1);
+
   ASSERT_TRUE(pickupitem(g.game(), Item::onyxkey));
   g.tapIcon(Item::onyxkey);
   popupmessage(g.game(), "The gate is locked.");
@@ -105,7 +111,7 @@ TEST_F(Popup, SelectnoneSavesHidesAndClearsTheSelection) {
   EXPECT_FALSE(g.hud().selecttextbg->visible);
   EXPECT_EQ(g.hud().itemtext->alpha, 0);
   EXPECT_EQ(number(g.h().saved("onyxkeypickup")), 1);
-  EXPECT_EQ(text(g.h().saved("items[1]")), "onyxkey");
+  EXPECT_EQ(text(g.h().saved("items[2]")), "onyxkey");
   EXPECT_EQ(number(g.h().saved("onyxkeyselected")), 0);
 }
 
