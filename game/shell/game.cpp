@@ -126,8 +126,7 @@ void Game::resetprogress() {
   box_->save();
   copyFromStore(*box_, *state_);
   changesound();
-  changefadescene();
-  transitionStash_.put("resetprogress", engine_->time().after(ms(400), [this] { engine_->scenes().gotoScene("title"); }));
+  fadetoscene("title", Registry::transitionStash, "resetprogress");
 }
 
 void Game::cancelAllTimers() { timerStash_.cancelAll(); }

@@ -35,10 +35,17 @@ ShellScene::ShellScene(Game& game, std::string_view name) : game_(game), info_(l
 State& ShellScene::state() { return game_.state(); }
 
 void ShellScene::create() {
-  if (info_.kind == ScreenKind::other)
-    createOtherScreen();
-  else
+  // Steps 1 to 3 of both kinds: the menu and back touch areas work in game scenes only.
+  State& s = state();
+  game_.engine().scenes().removeOthers();
+  registerLockRelease();
+  const bool gameScene = info_.kind != ScreenKind::other;
+  s.hud.menutouch->hitTestable = gameScene;
+  s.hud.backtouch->hitTestable = gameScene;
+  if (gameScene)
     createGameScene();
+  else
+    createOtherScreen();
   Console& console = game_.engine().console();
   console.line("");
   console.line("1: createScene event");
@@ -46,10 +53,6 @@ void ShellScene::create() {
 
 void ShellScene::createGameScene() {
   State& s = state();
-  game_.engine().scenes().removeOthers();
-  registerLockRelease();
-  s.hud.menutouch->hitTestable = true;
-  s.hud.backtouch->hitTestable = true;
   for (auto* button : {&s.hud.uibar, &s.hud.uihint, &s.hud.uimap}) (*button)->alpha = 1;
   selectnone(game_);
   if (info_.kind == ScreenKind::game) {
@@ -64,10 +67,6 @@ void ShellScene::createGameScene() {
 
 void ShellScene::createOtherScreen() {
   State& s = state();
-  game_.engine().scenes().removeOthers();
-  registerLockRelease();
-  s.hud.menutouch->hitTestable = false;
-  s.hud.backtouch->hitTestable = false;
   early();
   for (const auto& icon : s.hud.icons) icon->visible = false;
   s.hud.itemtext->alpha = 0;

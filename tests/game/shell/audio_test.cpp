@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "game/shell/scene.h"
 #include "tests/game/support/game_harness.h"
@@ -42,6 +43,25 @@ INSTANTIATE_TEST_SUITE_P(Values, ChangeSound,
                          ::testing::Values(Settings{1, 1, 0.5f, 1}, Settings{0, 1, 0, 1}, Settings{1, 0, 0.5f, 0},
                                            Settings{0, 0, 0, 0}, Settings{2, 7, -1, -1}));
 
+TEST(ChangeSoundMusic, OffAndOnAgainGoesOnWhereTheMusicHadGot) {
+  GameHarness h{shellOnly()};
+  Audio& audio = h.engine().audio();
+  const SoundRef title = audio.playing(1);
+  ASSERT_TRUE(title);
+  const std::size_t mark = h.audio().events().size();
+  h.state().musicon = 0;
+  h.game().changesound();
+  EXPECT_FLOAT_EQ(audio.volume(1), 0.0f);
+  EXPECT_EQ(audio.playing(1), title);  // playing on, silently
+  h.wait(500);
+  h.state().musicon = 1;
+  h.game().changesound();
+  EXPECT_FLOAT_EQ(audio.volume(1), 0.5f);
+  EXPECT_EQ(audio.playing(1), title);
+  for (auto kind : {AudioEvent::Kind::Play, AudioEvent::Kind::Stop})
+    for (const AudioEvent& e : h.eventsSince(mark, kind)) EXPECT_NE(e.channel, 1) << "the track was not restarted";
+}
+
 TEST(StopSound, StopsChannels6To21WithALineEachAndSparesTheLowOnes) {
   GameHarness h{shellOnly()};
   Audio& audio = h.engine().audio();
@@ -56,6 +76,29 @@ TEST(StopSound, StopsChannels6To21WithALineEachAndSparesTheLowOnes) {
   for (int ch = 6; ch <= 21; ++ch) EXPECT_FALSE(audio.isActive(ch)) << ch;
   EXPECT_EQ(h.game().stateValue("isChannel9Active"), "1");
   EXPECT_EQ(h.game().stateValue("isChannel8Active"), "0");
+}
+
+// Which screens stop the sounds on channels 6 to 21 when they are left, written out
+// here on its own: every game scene and the template do, and these nine.
+const std::set<std::string_view> kStopOnExit = {"options", "howtoplay", "morehelp", "moregames", "hints",
+                                                "map",     "journal",   "endrestore", "endone", "template"};
+
+TEST(StopSound, LeavingAScreenStopsItsSceneSoundsOnlyWhereItShould) {
+  GameHarness h{shellOnly()};
+  Audio& audio = h.engine().audio();
+  auto loop = audio.loadSound("sounds/x.mp3");
+  std::vector<std::string_view> screens = {"liongateafar", "templezenstone"};
+  for (const ScreenInfo& s : kOtherScreens) screens.push_back(s.name);
+  for (std::string_view name : screens) {
+    ASSERT_TRUE(h.goTo(std::string(name))) << name;
+    const int channel = h.game().playsound(loop, -1);
+    ASSERT_GE(channel, 6) << name;
+    ASSERT_TRUE(h.goTo("cathedral")) << name;
+    const bool stops = sceneNumberOf(name) != 0 || kStopOnExit.count(name) != 0;
+    EXPECT_EQ(audio.isActive(channel), !stops) << "leaving " << name;
+    ASSERT_TRUE(h.goTo("woodbridge"));  // a game scene's exit: nothing left playing
+    EXPECT_FALSE(audio.isActive(channel)) << name;
+  }
 }
 
 TEST(FreeChannel, IsNeverThePopupsAndStaysWithin21) {
@@ -161,6 +204,20 @@ TEST_F(ExitSoundTest, ItsHandlerLeavesALaterPlayOnItsChannelAlone) {
   h.wait(100);  // the cut footsteps' handler has run by now
   EXPECT_TRUE(Steps::steps->freed);
   EXPECT_EQ(audio.playing(3), pickup);
+  Steps::steps.reset();
+  Steps::unused.reset();
+}
+
+TEST_F(ExitSoundTest, WithSoundOffItStillRunsToItsEndAndFreesItself) {
+  h.state().soundon = 0;
+  h.game().changesound();
+  h.tap(240, 160);
+  EXPECT_FLOAT_EQ(h.engine().audio().volume(3), 0.0f);
+  EXPECT_EQ(h.engine().audio().playing(3), Steps::steps);
+  h.wait(1500);
+  EXPECT_FALSE(h.engine().audio().isActive(3));
+  EXPECT_TRUE(Steps::steps->freed);
+  EXPECT_EQ(count(AudioEvent::Kind::Free, "sounds/dirtsteps.mp3"), 1);
   Steps::steps.reset();
   Steps::unused.reset();
 }

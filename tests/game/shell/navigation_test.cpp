@@ -146,6 +146,29 @@ INSTANTIATE_TEST_SUITE_P(Numbers, JumpByNumber,
                                            Jump{41, "mushroomhousebook", "titlestartpressedtimerc"},
                                            Jump{94, "templezenstone", "titlestartpressedtimerc"}));
 
+struct TitleTap {
+  int scene;
+  const char* screen;
+  const char* music;  // on channel 1 right after the tap
+};
+
+class TitleStartOrContinue : public ::testing::TestWithParam<TitleTap> {};
+
+TEST_P(TitleStartOrContinue, SwitchesTheMusicOnlyForAGameUnderWay) {
+  const TitleTap& t = GetParam();
+  GameHarness h(shellOnly(Launch{.stored = {{"scene", std::int64_t{t.scene}}}}));
+  ASSERT_TRUE(h.goTo("title"));
+  h.tap(240, 160);
+  EXPECT_EQ(h.engine().audio().playing(1)->file, t.music);
+  EXPECT_EQ(h.engine().scenes().currentName(), "title");
+  h.wait(400);
+  EXPECT_EQ(h.engine().scenes().currentName(), t.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TitleStartOrContinue,
+                         ::testing::Values(TitleTap{0, "introone", "sounds/title.mp3"},
+                                           TitleTap{94, "templezenstone", "sounds/background.mp3"}));
+
 TEST(JumpByNumberOutside, NeverIndexesOutsideTheTableAndLeavesNoBlackCover) {
   GameHarness h{shellOnly()};
   ASSERT_TRUE(h.settle());

@@ -114,6 +114,11 @@ TEST_F(SceneChange, HeldItemIconsShowOnlyInGameScenes) {
   EXPECT_FALSE(h.state().hud.icon(Item::mallet)->visible);
   ASSERT_TRUE(h.goTo("map"));
   EXPECT_FALSE(h.state().hud.icon(Item::citrine)->visible);
+  EXPECT_EQ(h.state().scene, 18);
+  h.tap(20, 20);  // the map stand-in's way back
+  ASSERT_TRUE(h.settle());
+  EXPECT_EQ(h.engine().scenes().currentName(), "cathedralshackchest");
+  EXPECT_TRUE(h.state().hud.icon(Item::citrine)->visible);
 }
 
 // A screen whose one hotspot counts its touches, to watch the handler rule.
@@ -154,6 +159,31 @@ TEST(SceneSkeleton, HotspotActsOnBeganOnlyOnceTheLockIsFreeAndSwallowsIt) {
   h.touch(TouchEvent::Phase::Moved, 240, 160);
   EXPECT_EQ(Counter::acted, 1);
   EXPECT_EQ(Counter::otherBeneath, 3);
+}
+
+// A screen that follows the per-frame event, as the lightning of the kingdom gate does.
+class Ticker : public GameScene {
+ public:
+  explicit Ticker(Game& g) : GameScene(g, "kingdomgate") {}
+  static inline int ticks = 0;
+
+ protected:
+  void build() override {
+    onEachFrame([] { ++ticks; });
+  }
+};
+
+TEST(SceneSkeleton, APerFrameListenerRunsFromEnterToExitOnly) {
+  GameHarness h(shellOnly(Launch{.start = false}));
+  h.game().screens().add<Ticker>("kingdomgate");
+  h.start();
+  Ticker::ticks = 0;
+  ASSERT_TRUE(h.goTo("kingdomgate"));
+  EXPECT_GT(Ticker::ticks, 0);
+  ASSERT_TRUE(h.goTo("cathedral"));
+  const int atExit = Ticker::ticks;
+  h.wait(500);
+  EXPECT_EQ(Ticker::ticks, atExit);
 }
 
 TEST(SceneSkeleton, UnknownScreensAreRefusedBeforeTheFade) {
