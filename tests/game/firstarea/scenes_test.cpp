@@ -254,6 +254,42 @@ TEST(LionGateRock, TurnsOverWithAnyItemSelectedAndTheNextTapTakesTheKeyOnce) {
   EXPECT_EQ(g.state().items[3], "none");
 }
 
+// A later visit: the rock already overturned shows its last frame and gives the key at
+// the first tap; once the key is taken (held or used on the gate) taps do nothing.
+struct RockVisitCase {
+  const char* name;
+  Stored stored;
+  bool takesKey;
+};
+
+class LionGateRockLaterVisit : public ::testing::TestWithParam<RockVisitCase> {};
+
+TEST_P(LionGateRockLaterVisit, TheFirstTapTakesTheKeyOnlyWhileItLiesThere) {
+  const RockVisitCase& c = GetParam();
+  AreaGame g(c.stored);
+  g.enter("liongaterock");
+  EXPECT_TRUE(g.drawn("images/gaterockanim2.jpg"));
+  const std::string slot1 = g.state().items[1];
+  const std::size_t mark = g.mark();
+  g.tap(207, 129);
+  EXPECT_TRUE(g.plays(mark, "sounds/stone.mp3").empty());
+  EXPECT_EQ(g.plays(mark, "sounds/pickup.mp3").size(), c.takesKey ? 1u : 0u);
+  EXPECT_EQ(g.state().onyxkeyremove, 1);
+  EXPECT_EQ(g.state().items[1], c.takesKey ? std::string("onyxkey") : slot1);
+  EXPECT_EQ(g.state().items[2], "none");
+  EXPECT_TRUE(g.drawn("images/onyxkeytaken.jpg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByKey, LionGateRockLaterVisit,
+    ::testing::Values(
+        RockVisitCase{"keyUnderTheRock", {{"gaterockoverturned", 1}}, true},
+        RockVisitCase{"keyHeld",
+                      {{"gaterockoverturned", 1}, {"onyxkeyremove", 1}, {"onyxkeypickup", 1}, {"items[1]", std::string("onyxkey")}},
+                      false},
+        RockVisitCase{"keyUsedOnTheGate", {{"gaterockoverturned", 1}, {"onyxkeyremove", 1}, {"liongateopen", 1}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LionGateRock, AFullBarLeavesTheKeyUnderTheRock) {
   AreaGame g(withFullBar({{"gaterockoverturned", 1}}));
   g.enter("liongaterock");
@@ -265,6 +301,31 @@ TEST(LionGateRock, AFullBarLeavesTheKeyUnderTheRock) {
 }
 
 // --- the lion and its lever ------------------------------------------------------------
+
+// Without the chain hook selected (none, or another item) the lever stays out of reach
+// and nothing is used up.
+class LionLeverOutOfReach : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LionLeverOutOfReach, SaysSoAndUsesNothing) {
+  const bool another = GetParam();
+  AreaGame g({{"items[1]", std::string("chainhook")}, {"chainhookpickup", 1}, {"chainhookremove", 1},
+              {"items[2]", std::string("onyxkey")}, {"onyxkeypickup", 1}, {"onyxkeyremove", 1}});
+  g.enter("woodbridgelion");
+  if (another) g.tapIcon(Item::onyxkey);
+  ASSERT_EQ(g.state().onyxkeyselected, another ? 1 : 0);
+  const std::size_t mark = g.mark();
+  g.tap(83, 171);
+  EXPECT_EQ(g.plays(mark, kPopup).size(), 1u);
+  EXPECT_EQ(g.state().hud.popuptext->text, "The lever is out of reach.");
+  EXPECT_TRUE(g.plays(mark, "sounds/bridgelever.mp3").empty());
+  EXPECT_EQ(g.state().lionleverpulled, 0);
+  EXPECT_EQ(g.state().chainhookpickup, 1);
+  EXPECT_EQ(g.state().onyxkeypickup, 1);
+  EXPECT_FALSE(g.drawn("images/chainanim1.jpg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Selection, LionLeverOutOfReach, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "AnotherItem" : "NoItem"); });
 
 TEST(LionLever, LeavingDuringTheTimelineCancelsItsStepsAndTheEndStateShowsOnReturn) {
   AreaGame g({{"items[1]", std::string("chainhook")}, {"chainhookpickup", 1}, {"chainhookremove", 1}});
@@ -298,8 +359,10 @@ TEST(LionLever, APulledLeverTakesNoMoreTouches) {
   EXPECT_EQ(g.state().chainhookpickup, 1);
 }
 
-TEST(RedBottle, IsTakenBeforeTheLeverAndIsGoneForGood) {
-  AreaGame g;
+class RedBottle : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RedBottle, IsTakenBeforeOrAfterTheLeverAndIsGoneForGood) {
+  AreaGame g({{"lionleverpulled", GetParam() ? 1 : 0}});
   g.enter("woodbridgelion");
   g.tap(396, 193);
   EXPECT_EQ(g.state().redbottlepickup, 1);
@@ -316,7 +379,10 @@ TEST(RedBottle, IsTakenBeforeTheLeverAndIsGoneForGood) {
   EXPECT_FALSE(g.drawn("images/bottlestrengthpickup.jpg"));
 }
 
-TEST(RedBottle, AFullBarLeavesItLying) {
+INSTANTIATE_TEST_SUITE_P(Lever, RedBottle, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Pulled" : "NotPulled"); });
+
+TEST(RedBottleFullBar, LeavesItLying) {
   AreaGame g(withFullBar({}));
   g.enter("woodbridgelion");
   g.tap(396, 193);
