@@ -1,5 +1,5 @@
 // Registers the cathedral area's scenes over the shell's stand-ins. Scene 19, where the
-// fortress gate leads, belongs to the next area and keeps its stand-in until then.
+// fortress gate leads, belongs to the next area (the shell's stand-in until it comes).
 // Leans on the shell's screen registry and the bar.
 #include "game/firstarea/cathedralarea.h"
 

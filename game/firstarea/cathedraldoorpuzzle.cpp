@@ -113,10 +113,8 @@ class CathedralDoorPuzzle : public FirstAreaScene {
     flares_ = effects::flareburst(game().engine(), view(), effects::FlareUse::cathedraldoorpuzzle);
     background("images/cathedraldoorpuzzle.jpg");
     for (int n : kBarDrawOrder) {
-      auto& bar = bars_[n - 1];
-      bar = game().engine().stage().newImage(&view(), "images/cathpuzzlebar" + std::to_string(n) + ".png", kBarSize, kBarSize);
-      bar->x = kBarHome[n - 1].x;
-      bar->y = kBarHome[n - 1].y;
+      const std::string file = "images/cathpuzzlebar" + std::to_string(n) + ".png";
+      bars_[n - 1] = picture({file.c_str(), kBarSize, kBarSize, kBarHome[n - 1].x, kBarHome[n - 1].y});
     }
     picture(kFace);
     citrine_ = picture(kCitrine, false);

@@ -170,10 +170,20 @@ TEST_F(DoorClockScene, APressWithinTheLockIsIgnoredAndOneAfterItActs) {
   EXPECT_EQ(barsOut(), (std::set<int>{12, 4, 6}));
 }
 
-TEST_F(DoorClockScene, AFullCycleLeavesEveryBarHomeAndBarSevenNeverMoves) {
+// Each button begins a cycle with the button sound and its four bars out; each of the
+// four pull-backs sounds mechanical; the fourth leaves every bar home for a new mode.
+TEST_F(DoorClockScene, EachButtonBeginsACycleAndItsFourthPullBackLeavesEveryBarHome) {
   for (ClockButton mode : kAll) {
+    std::size_t m = g.mark();
     pressAndWait(mode);
+    EXPECT_EQ(g.plays(m, "sounds/button.mp3").size(), 1u) << "mode " << int(mode);
+    EXPECT_TRUE(g.plays(m, "sounds/mechanical.mp3").empty());
+    const auto& out = cathedral::cathpuzzleoutbars[DoorClock::index(mode)];
+    EXPECT_EQ(barsOut(), std::set<int>(out.begin(), out.end()));
+    m = g.mark();
     for (ClockButton b : kAll) pressAndWait(b);
+    EXPECT_EQ(g.plays(m, "sounds/mechanical.mp3").size(), 4u) << "mode " << int(mode);
+    EXPECT_TRUE(g.plays(m, "sounds/button.mp3").empty());
     EXPECT_TRUE(barsOut().empty()) << "mode " << int(mode);
   }
   EXPECT_TRUE(atHome(7));
@@ -257,16 +267,51 @@ TEST_F(DoorClockScene, APressThatKeepsTheRingSolvedDuringTheRunStartsNoSecondRun
   EXPECT_EQ(g.scene(), "cathedraldoor");
 }
 
-TEST_F(DoorClockScene, LeavingRightAfterTheSolvingPressStoresNothing) {
+// A shell button touched soon after the solving press: its scene change comes 400 ms
+// after the touch. Before the check (under 100 ms) it cancels the check and nothing is
+// stored; later, the check runs first, the solve is stored and only the run is cut.
+struct EarlyExit {
+  int after;  // ms from the solving press to the hint button
+  int stored;
+};
+class DoorClockLeaving : public DoorClockScene, public ::testing::WithParamInterface<EarlyExit> {};
+
+TEST_P(DoorClockLeaving, TheSolveIsStoredOnlyWhenTheCheckCameFirst) {
   pressAndWait(topleft);
   pressAndWait(topleft);
+  const Micros t0 = g.now();
+  const std::size_t m = g.mark();
   press(botleft);
-  g.wait(50);
-  g.tapHint();  // its change comes 400 ms later and cancels the pending check
+  g.until(t0, GetParam().after);
+  g.tapHint();
   ASSERT_TRUE(g.h().settle());
   EXPECT_EQ(g.scene(), "hints");
-  EXPECT_EQ(g.state().cathdoorpuzzleunlock, 0);
-  EXPECT_EQ(g.stored("cathdoorpuzzleunlock"), 0);
+  EXPECT_EQ(g.state().cathdoorpuzzleunlock, GetParam().stored);
+  EXPECT_EQ(g.stored("cathdoorpuzzleunlock"), GetParam().stored);
+  EXPECT_EQ(g.plays(m, "sounds/gliss.mp3").size(), std::size_t(GetParam().stored));
+  EXPECT_FALSE(g.emitter("E4"));
+  g.enter("cathedraldoorpuzzle");
+  EXPECT_TRUE(barsOut().empty());  // a fresh cycle
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheCheck, DoorClockLeaving,
+                         ::testing::Values(EarlyExit{50, 0}, EarlyExit{150, 1}));
+
+TEST_F(DoorClockScene, TheBackArrowDuringTheFlareRunLeadsToTheDoorWhichOpens) {
+  pressAndWait(topleft);
+  pressAndWait(topleft);
+  pressAndWait(botleft);  // the check has found the ring solved: the run is under way
+  ASSERT_EQ(g.state().cathdoorpuzzleunlock, 1);
+  g.wait(600);
+  const std::size_t m = g.mark();
+  g.back();
+  ASSERT_TRUE(g.h().settle());
+  EXPECT_EQ(g.scene(), "cathedraldoor");
+  EXPECT_EQ(g.plays(m, "sounds/door.mp3").size(), 1u);
+  EXPECT_EQ(g.state().cathdoorunlock, 1);
+  const int changes = g.engine().scenes().changes();
+  g.wait(4000);  // what the run still had pending went with the puzzle's exit
+  EXPECT_EQ(g.engine().scenes().changes(), changes);
 }
 
 TEST_F(DoorClockScene, ALaterVisitSolvesAgainAndFindsTheDoorOpen) {
@@ -297,6 +342,9 @@ TEST_F(DoorClockSocket, WithoutTheCitrineTheSocketAsksAndTheButtonsAreDead) {
   press(topleft);
   EXPECT_TRUE(g.plays(m, "sounds/button.mp3").empty());
   EXPECT_EQ(g.picture(kPressed[0])->alpha, 0);
+  tapSocket();
+  tapSocket();  // asks each time
+  EXPECT_EQ(g.plays(m, "sounds/popup.mp3").size(), 2u);
   g.tapIcon(Item::redbottle);
   tapSocket();
   EXPECT_TRUE(g.popupShows("The contraption requires something to operate."));

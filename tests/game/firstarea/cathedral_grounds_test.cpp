@@ -217,20 +217,44 @@ TEST(Cathedral, TheFogDriftsUnderTheCathedralTop) {
 
 constexpr float kGateX = 240, kGateY = 192;
 
+// Every visit, also the one back from the bridge by its back arrow (which leads back
+// at 5), starts with the door drawn shut: the first tap replays the opening.
 TEST(KingdomGate, ALaterVisitShowsTheDoorShutAndReplaysTheOpeningFirst) {
-  CathedralGame g({{"fortressdooropen", 1}});
+  CathedralGame g({{"fortressdooropen", 1}, {"diagbridgetelvonus", 5}});
   g.enter("kingdomgate");
-  for (int tap = 0; tap < 2; ++tap) {
-    const std::size_t m = g.mark();
-    g.tap(kGateX, kGateY);
-    if (tap == 0) {
-      EXPECT_EQ(g.plays(m, "sounds/largedoor.mp3").size(), 1u);
-      g.wait(500);
-      EXPECT_EQ(g.scene(), "kingdomgate");
+  for (int visit = 0; visit < 2; ++visit) {
+    EXPECT_FALSE(g.drawn("images/kingdomdooranim5.jpg")) << "visit " << visit;
+    for (int tap = 0; tap < 2; ++tap) {
+      const std::size_t m = g.mark();
+      g.tap(kGateX, kGateY);
+      if (tap == 0) {
+        EXPECT_EQ(g.plays(m, "sounds/largedoor.mp3").size(), 1u);
+        g.wait(600);  // four steps of a frame every 4th display frame
+        EXPECT_EQ(g.scene(), "kingdomgate");
+        EXPECT_TRUE(g.drawn("images/kingdomdooranim5.jpg"));
+      }
     }
+    ASSERT_TRUE(g.h().settle());
+    EXPECT_EQ(g.scene(), "kingdombridge");
+    g.back();
+    ASSERT_TRUE(g.h().settle());
+    ASSERT_EQ(g.scene(), "kingdomgate");
   }
+}
+
+TEST(KingdomGate, ATouchInTheFirst400msDoesNothingWhileFogAndLightningRun) {
+  CathedralGame g({{"fortressdooropen", 1}});
+  ASSERT_TRUE(g.game().gotoScreen("kingdomgate"));
+  while (g.scene() != "kingdomgate") g.engine().step();
+  EXPECT_TRUE(g.emitter("fogE1")->running());
+  EXPECT_TRUE(g.emitter("fogE2")->running());
+  ASSERT_TRUE(g.emitter("flashE1"));
+  const std::size_t m = g.mark();
+  g.tap(kGateX, kGateY);
+  EXPECT_TRUE(g.plays(m, "sounds/largedoor.mp3").empty());
   ASSERT_TRUE(g.h().settle());
-  EXPECT_EQ(g.scene(), "kingdombridge");
+  g.tap(kGateX, kGateY);
+  EXPECT_EQ(g.plays(m, "sounds/largedoor.mp3").size(), 1u);
 }
 
 TEST(KingdomGate, TheLightningStrikesWithThunderWhileTheSceneShows) {
