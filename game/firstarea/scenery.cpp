@@ -23,14 +23,8 @@ std::shared_ptr<Rect> FirstAreaScene::hotspot(const Spot& row, TouchAction actio
 }
 
 std::shared_ptr<flickreel::Clip> placeclip(Engine& engine, Group& view, const ClipRow& row) {
-  std::vector<std::string> files;
-  for (int k = 1; k <= row.frames; ++k) files.push_back(row.stem + std::to_string(k) + row.ext);
-  auto c = flickreel::newAnim(engine, files);
-  view.insert(c);
-  c->x = row.x;
-  c->y = row.y;
-  c->setWidth(row.w);
-  c->setHeight(row.h);
+  auto c = flickreel::placeAnim(engine, view, flickreel::numberedFrames(row.stem, row.frames, row.ext),
+                                {row.x, row.y, row.w, row.h});
   c->visible = false;
   return c;
 }

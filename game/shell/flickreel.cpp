@@ -272,4 +272,21 @@ std::shared_ptr<Clip> newAnim(Engine& engine, const std::vector<std::string>& pa
   return clip;
 }
 
+std::shared_ptr<Clip> placeAnim(Engine& engine, Group& view, const std::vector<std::string>& paths,
+                                ClipPlace place) {
+  auto clip = newAnim(engine, paths);
+  view.insert(clip);
+  clip->x = place.x;
+  clip->y = place.y;
+  clip->setWidth(place.w);
+  clip->setHeight(place.h);
+  return clip;
+}
+
+std::vector<std::string> numberedFrames(const std::string& stem, int count, const std::string& ext) {
+  std::vector<std::string> files;
+  for (int k = 1; k <= count; ++k) files.push_back(stem + std::to_string(k) + ext);
+  return files;
+}
+
 }  // namespace sk::game::flickreel

@@ -109,4 +109,14 @@ class Clip : public Group {
 // centred on the clip; frame 1 shows. The caller inserts the clip into its view.
 std::shared_ptr<Clip> newAnim(Engine& engine, const std::vector<std::string>& paths);
 
+// Where a scene puts a clip: its centre and its size.
+struct ClipPlace {
+  float x, y, w, h;
+};
+// A clip of `paths` put on top of `view`, centred and sized as `place` says.
+std::shared_ptr<Clip> placeAnim(Engine& engine, Group& view, const std::vector<std::string>& paths,
+                                ClipPlace place);
+// The files stem1ext .. stemNext of a numbered image sequence.
+std::vector<std::string> numberedFrames(const std::string& stem, int count, const std::string& ext);
+
 }  // namespace sk::game::flickreel

@@ -18,7 +18,7 @@ class EndOne : public PagedScreen {
  protected:
   void build() override {
     background("images/ending1bg.jpg");
-    king_ = placeClip(game().engine(), view(), kKingFrames, {241, 84, 120, 136});
+    king_ = flickreel::placeAnim(game().engine(), view(), kKingFrames, {241, 84, 120, 136});
     king_->visible = false;
     talk();
     buildPager(pagerUse("endone", "endtwo"));

@@ -14,12 +14,6 @@ constexpr Flag kFlags[] = {{155, 40.5f}, {345, 39}};
 constexpr float kFlagW = 35, kFlagH = 25;
 constexpr float kGateX = 240.5f, kGateUp = 80, kGateDown = 170;
 
-std::vector<std::string> flagFrames() {
-  std::vector<std::string> frames;
-  for (int k = 1; k <= 10; ++k) frames.push_back("images/flag" + std::to_string(k) + ".png");
-  return frames;
-}
-
 class IntroOne : public PagedScreen {
  public:
   explicit IntroOne(Game& game) : PagedScreen(game, "introone") {}
@@ -32,7 +26,7 @@ class IntroOne : public PagedScreen {
     auto gate = picture({"images/castlgate.png", 71, 83, kGateX, kGateUp});
     background("images/introkeep.png");
     for (const Flag& f : kFlags) {
-      auto flag = placeClip(engine, view(), flagFrames(), {f.x, f.y, kFlagW, kFlagH});
+      auto flag = flickreel::placeAnim(engine, view(), flickreel::numberedFrames("images/flag", 10, ".png"), {f.x, f.y, kFlagW, kFlagH});
       flag->play(10, flickreel::ClipOptions{.startFrame = 1, .endFrame = 10, .loop = 0, .remove = false});
     }
     timer("introgate", ms(400), [this, weak = std::weak_ptr<Image>(gate)] {

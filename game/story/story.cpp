@@ -56,17 +56,6 @@ PagerUse pagerUse(std::string_view scene, std::string target) {
   return use;
 }
 
-std::shared_ptr<flickreel::Clip> placeClip(Engine& engine, Group& view, const std::vector<std::string>& frames,
-                                           Place place) {
-  auto clip = flickreel::newAnim(engine, frames);
-  view.insert(clip);
-  clip->x = place.x;
-  clip->y = place.y;
-  clip->setWidth(place.w);
-  clip->setHeight(place.h);
-  return clip;
-}
-
 }  // namespace sk::game::story
 
 namespace sk::game {

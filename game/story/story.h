@@ -44,11 +44,5 @@ const StoryPages* storyPagesOf(std::string_view scene);
 // A pager use with the scene's pages and block, leading to `target`.
 PagerUse pagerUse(std::string_view scene, std::string target);
 
-// A clip of `frames` inserted on top of `view`, centred and sized as `place` says.
-struct Place {
-  float x, y, w, h;
-};
-std::shared_ptr<flickreel::Clip> placeClip(Engine& engine, Group& view, const std::vector<std::string>& frames,
-                                           Place place);
 
 }  // namespace sk::game::story
