@@ -120,7 +120,7 @@ int sentences(const std::string& text) {
   return n;
 }
 
-TEST(HintTexts, NameTheMapAreasOfTheirGoalsInOneToThreeSentences) {
+TEST(HintTexts, NameTheMapAreasOfTheirGoalsInOneToThreeShortSentences) {
   for (int n = 1; n <= kHintStageCount; ++n) {
     const aids::HintStage& s = hintstage(n);
     for (auto [goal, want, which] : {std::tuple{&s.a, &kNamed[n - 1].a, "A"}, std::tuple{&s.b, &kNamed[n - 1].b, "B"}}) {
@@ -132,6 +132,9 @@ TEST(HintTexts, NameTheMapAreasOfTheirGoalsInOneToThreeSentences) {
       EXPECT_GE(sentences(text), 1) << "stage " << n << " goal " << which;
       EXPECT_LE(sentences(text), most) << "stage " << n << " goal " << which;
       EXPECT_GE(text.size(), 27u) << "stage " << n << " goal " << which;
+      if (n != 34) {
+        EXPECT_LE(text.size(), 148u) << "stage " << n << " goal " << which << ": only stage 34 runs long";
+      }
       EXPECT_EQ(text.back(), '.') << "stage " << n << " goal " << which;
     }
   }

@@ -80,6 +80,26 @@ TEST(JournalScreen, StepsThroughTheUnlockedPagesInListOrder) {
   }
 }
 
+TEST(JournalScreen, APressDuringACrossFadeStartsTheNextAtOnceAndTheLaterEndsLast) {
+  JournalGame g(pages({1, 2, 4}));
+  g.open("journal");
+  g.h.wait(450);
+  ASSERT_EQ(g.shown(), 1);
+  auto page2 = g.image(aids::journalpages()[1].picture);
+  auto page4 = g.image(aids::journalpages()[3].picture);
+  g.h.tap(kNextX, kNextY);
+  g.h.wait(200);
+  ASSERT_GT(page2->alpha, 0);
+  ASSERT_LT(page2->alpha, 1);
+  g.h.tap(kNextX, kNextY);  // page 2 still fading in
+  g.h.engine().step();
+  EXPECT_GT(page4->alpha, 0) << "the next cross-fade starts at once";
+  g.h.wait(250);  // the first cross-fade has ended, the second runs on
+  EXPECT_LT(page2->alpha, 1);
+  g.h.wait(200);
+  EXPECT_EQ(g.shown(), 4);
+}
+
 TEST(JournalScreen, NextArrowPlaysTheMenuSoundOnAFreeChannel) {
   JournalGame g(pages({5}));
   g.open("journal");

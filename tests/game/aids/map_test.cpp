@@ -156,7 +156,9 @@ TEST(MapScreen, ADragAcrossTheButtonsGoesOnMovingTheMap) {
 TEST(MapScreen, APressOnAButtonLeavesAndItsMovesAreIgnored) {
   MapGame g(35, {{"journalclock", 1}});
   g.open("map");
+  const std::size_t from = g.mark();
   g.h.touch(Phase::Began, kJournalX, kJournalY);
+  EXPECT_EQ(g.soundsSince(from), (std::vector<std::string>{"stop 3", "play sounds/menu.mp3 3"}));
   g.h.touch(Phase::Moved, 200, 200);
   g.expectAt(399, 484, "the lock is held from the press");
   ASSERT_TRUE(g.h.settle());
