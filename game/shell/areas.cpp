@@ -8,7 +8,9 @@
   X(registerCathedral) \
   X(registerFrontEnd) \
   X(registerAids) \
-  X(registerStory)
+  X(registerStory) \
+  X(registerBridge) \
+  X(registerTunnel)
 
 namespace sk::game {
 
