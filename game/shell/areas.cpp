@@ -10,7 +10,11 @@
   X(registerAids) \
   X(registerStory) \
   X(registerBridge) \
-  X(registerTunnel)
+  X(registerTunnel) \
+  X(registerMausoleum) \
+  X(registerTemple) \
+  X(registerZen) \
+  X(registerTomb)
 
 namespace sk::game {
 
