@@ -28,13 +28,14 @@ struct PulseLoop {
 
 void runHalf(const std::shared_ptr<PulseLoop>& loop, std::size_t half) {
   Game& g = *loop->game;
-  bool first = true;
-  for (const PulseStep& step : loop->halves[half]) {
+  const PulseHalf& steps = loop->halves[half];
+  for (std::size_t k = 0; k < steps.size(); ++k) {
     TweenOptions opts;
     opts.time = kPulseHalf;
-    if (first) opts.onComplete = [loop, half] { runHalf(loop, 1 - half); };
-    first = false;
-    g.transitionStash().put(step.key, g.engine().time().tween(step.target.lock(), step.to, opts));
+    // The last step's completion starts the other half, so the steps ending with it have
+    // already reached their values when the next half takes them as its start.
+    if (k + 1 == steps.size()) opts.onComplete = [loop, half] { runHalf(loop, 1 - half); };
+    g.transitionStash().put(steps[k].key, g.engine().time().tween(steps[k].target.lock(), steps[k].to, opts));
   }
 }
 
@@ -67,18 +68,28 @@ void MenuScreen::timer(const std::string& key, Micros delay, std::function<void(
   game().timerStash().put(key, game().engine().time().after(delay, std::move(fn)));
 }
 
-void MenuScreen::pulse(PulseHalf first, PulseHalf second) {
-  auto loop = std::make_shared<PulseLoop>(PulseLoop{&game(), {std::move(first), std::move(second)}});
+void pulse(Game& game, PulseHalf first, PulseHalf second) {
+  auto loop = std::make_shared<PulseLoop>(PulseLoop{&game, {std::move(first), std::move(second)}});
   runHalf(loop, 0);
+}
+
+std::array<PulseHalf, 2> breathingHalves(const std::shared_ptr<Image>& arrow) {
+  return {PulseHalf{{arrow, {.x = kArrowSmallX}, "titlessngrowa"},
+                    {arrow, {.width = kArrowSmallW, .height = kArrowSmallH}, "titlesngrowa"}},
+          PulseHalf{{arrow, {.x = kArrowRestX}, "titblesngrowa"},
+                    {arrow, {.width = kArrowW, .height = kArrowH}, "titlesengrowi"}}};
+}
+
+void MenuScreen::pulse(PulseHalf first, PulseHalf second) {
+  frontend::pulse(game(), std::move(first), std::move(second));
 }
 
 std::shared_ptr<Image> MenuScreen::backArrow(const BackArrow& spec) {
   auto arrow = picture({"images/backarrow.png", kArrowW, kArrowH, spec.x, spec.y});
-  if (spec.breathes)
-    pulse({{arrow, {.width = kArrowSmallW, .height = kArrowSmallH}, "titlesngrowa"},
-           {arrow, {.x = kArrowSmallX}, "titlessngrowa"}},
-          {{arrow, {.width = kArrowW, .height = kArrowH}, "titlesengrowi"},
-           {arrow, {.x = kArrowRestX}, "titblesngrowa"}});
+  if (spec.breathes) {
+    auto [shrink, grow] = breathingHalves(arrow);
+    pulse(std::move(shrink), std::move(grow));
+  }
   touchable(arrow, [this, spec](const TouchEvent&) {
     Game& g = game();
     g.playon(2, state().backsound, spec.restartsBackSound);

@@ -4,6 +4,7 @@
 // the registration of a table of framed screens.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -55,6 +56,12 @@ struct BackArrow {
 
 inline constexpr Micros kPulseHalf = ms(1000);
 
+// Two halves of kPulseHalf each, looping: each half starts when the last tween of the
+// other completes; it runs until the screen's exit cancels the tweens.
+void pulse(Game& game, PulseHalf first, PulseHalf second);
+// The back arrow's breathing (smaller and a little to the right, then back), size last.
+std::array<PulseHalf, 2> breathingHalves(const std::shared_ptr<Image>& arrow);
+
 class MenuScreen : public ScreenScene {
  public:
   MenuScreen(Game& game, std::string_view name) : ScreenScene(game, name) {}
@@ -69,8 +76,7 @@ class MenuScreen : public ScreenScene {
              Easing easing = Easing::Linear, std::function<void()> done = {});
   // A one-shot delayed call kept in `timerStash` under `key`.
   void timer(const std::string& key, Micros delay, std::function<void()> fn);
-  // Two halves of kPulseHalf each, looping: each half starts when the first tween of
-  // the other completes; it runs until the screen's exit cancels the tweens.
+  // The free pulse, for this screen.
   void pulse(PulseHalf first, PulseHalf second);
 
   // The back arrow "images/backarrow.png", pointing left, with its touch handler.
