@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DSK_WERROR=ON
 endif
 
-.PHONY: deps build play test bench sanitize clean
+.PHONY: deps build play test bench sanitize soak clean
 
 deps:
 	@tools/install-deps.sh
@@ -30,6 +30,12 @@ sanitize: deps
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@tools/run-bench.sh $(BUILD)
+
+# Random play and killed runs for as long as asked: SOAK_SECONDS (default 60) of play,
+# then SOAK_KILLS (default 300) killed runs; SOAK_SEED picks the first seed.
+soak: build
+	@cmake --build $(BUILD) -j $(JOBS) --target soak
+	./$(BUILD)/soak
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

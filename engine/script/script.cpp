@@ -40,6 +40,23 @@ bool tokenize(const std::string& line, std::vector<std::string>& out, std::strin
   return true;
 }
 
+// The ranges a script's numbers must keep: far past the 480 x 320 stage for a touch
+// that misses, at most an hour of game time for a wait or a drag.
+struct Range {
+  double lo, hi;
+  const char* what;
+};
+constexpr Range kCoordinate{-10000, 10000, "a coordinate"};
+constexpr Range kDuration{0, 3600000, "a time in ms"};
+constexpr Range kChannel{1, 64, "a channel"};
+
+std::string plain(double v) {
+  std::ostringstream os;
+  os.precision(15);
+  os << v;
+  return os.str();
+}
+
 bool number(const std::string& s, double& v) {
   try {
     std::size_t used = 0;
@@ -100,11 +117,19 @@ class Runner {
     return true;
   }
 
-  bool nums(const std::vector<std::string>& w, std::size_t from, std::vector<double>& out) {
+  // Reads w[from..] as numbers within `range` (the last one within `last` when given).
+  bool nums(const std::vector<std::string>& w, std::size_t from, std::vector<double>& out,
+            const Range& range, const Range* last = nullptr) {
     for (std::size_t i = from; i < w.size(); ++i) {
       double v;
       if (!number(w[i], v)) {
         fail("malformed line: '" + w[i] + "' is not a number");
+        return false;
+      }
+      const Range& r = last && i + 1 == w.size() ? *last : range;
+      if (v < r.lo || v > r.hi) {
+        fail("malformed line: " + w[i] + " is outside " + plain(r.lo) + ".." + plain(r.hi) +
+             " (" + r.what + ")");
         return false;
       }
       out.push_back(v);
@@ -121,7 +146,7 @@ class Runner {
     const std::string& c = w[0];
     if (c == "tap") {
       std::vector<double> v;
-      if (!args(w, 2, 2) || !nums(w, 1, v)) return false;
+      if (!args(w, 2, 2) || !nums(w, 1, v, kCoordinate)) return false;
       beginTimed();
       engine().touch(TouchEvent::Phase::Began, float(v[0]), float(v[1]));
       engine().touch(TouchEvent::Phase::Ended, float(v[0]), float(v[1]));
@@ -130,7 +155,8 @@ class Runner {
     }
     if (c == "drag") {
       std::vector<double> v;
-      if (!args(w, 4, 5) || !nums(w, 1, v)) return false;
+      if (!args(w, 4, 5) || !nums(w, 1, v, kCoordinate, w.size() == 6 ? &kDuration : nullptr))
+        return false;
       double dur = v.size() > 4 ? v[4] : 300;
       beginTimed();
       engine().touch(TouchEvent::Phase::Began, float(v[0]), float(v[1]));
@@ -147,11 +173,7 @@ class Runner {
     }
     if (c == "wait") {
       std::vector<double> v;
-      if (!args(w, 1, 1) || !nums(w, 1, v)) return false;
-      if (v[0] < 0) {
-        fail("malformed line: wait takes a time of 0 or more");
-        return false;
-      }
+      if (!args(w, 1, 1) || !nums(w, 1, v, kDuration)) return false;
       beginTimed();
       engine().advance(Micros(v[0] * 1000));
       return true;
@@ -254,12 +276,9 @@ class Runner {
       if (!args(w, 2, 3)) return false;
       int channel = 0;
       if (w.size() > 3) {
-        double v;
-        if (!number(w[3], v)) {
-          fail("malformed line: channel '" + w[3] + "' is not a number");
-          return false;
-        }
-        channel = int(v);
+        std::vector<double> v;
+        if (!nums(w, 3, v, kChannel)) return false;
+        channel = int(v[0]);
       }
       auto* rec = engine().recording();
       if (!rec) {

@@ -170,6 +170,22 @@ bool moveAside(const std::string& path, std::string& aside, std::string& why) {
   return true;
 }
 
+// A path as a file: URI wants it, with the characters URIs reserve escaped.
+std::string uriPath(const std::string& path) {
+  std::string out;
+  for (unsigned char c : fs::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 struct Store::Db {
@@ -217,10 +233,46 @@ std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& na
                " and started empty");
     result = store->connect(why);
   }
+  if (result == Connect::kFailed && fs::exists(store->path_, ec)) {
+    // Not the file's fault (a read-only folder, a lock): play on with what it holds.
+    std::string readWhy;
+    if (store->readOnly(readWhy)) {
+      store->readOnly_ = true;
+      store->log("store: " + store->path_ + " cannot be written (" + why +
+                 "); playing on with the saved progress, nothing will be saved");
+      return store;
+    }
+    why += "; read-only: " + readWhy;
+  }
   if (result != Connect::kOk) {
     store->log("store: cannot open " + store->path_ + " (" + why + "); nothing will be saved");
   }
   return store;
+}
+
+bool Store::readOnly(std::string& why) {
+  // A WAL file is read through its -shm index; where that cannot be made either, the
+  // file is read as it is (immutable), which misses only a log a killed game left.
+  for (const char* uri : {"file:%s?mode=ro", "file:%s?immutable=1"}) {
+    std::string name = uri;
+    name.replace(name.find("%s"), 2, uriPath(path_));
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::map<std::string, StoreValue> loaded;
+    bool ok = rc == SQLITE_OK;
+    if (ok) {
+      sqlite3_busy_timeout(db, kBusyTimeoutMs);
+      ok = readRows(db, loaded, rc, why);
+    } else {
+      why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    }
+    sqlite3_close(db);
+    if (ok) {
+      values_ = std::move(loaded);
+      return true;
+    }
+  }
+  return false;
 }
 
 Store::~Store() = default;
@@ -332,12 +384,14 @@ bool Store::setIfAbsent(const std::string& key, StoreValue v) {
 }
 
 bool Store::save() {
+  if (readOnly_) return false;  // said once at the open
   if (!db_) {
     log("store: not saved: " + path_ + " is not open");
     return false;
   }
   if (dirty_.empty()) return true;
 
+  if (saveHook_) saveHook_(true);
   sqlite3* db = db_->db;
   auto failed = [&](int rc) {
     std::string why = sqlite3_errmsg(db);
@@ -363,6 +417,7 @@ bool Store::save() {
   rc = runToEnd(db_->commit);
   if (rc != SQLITE_DONE) return failed(rc);
   dirty_.clear();
+  if (saveHook_) saveHook_(false);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +23,9 @@ class Store {
   // Opens dir/name.db, creating the folder and the file when missing. A file that cannot
   // be read is moved aside (name.db.damaged-STAMP) with one console line, and the store
   // starts empty; the old file is never overwritten. A file that cannot be opened for
-  // another reason (no folder, locked) is left alone: the store then runs on its working
+  // another reason (a read-only folder, locked) is left alone and read read-only: the
+  // store plays on with what it holds, says once that nothing will be saved, and every
+  // save then fails quietly. Where it cannot even be read, the store runs on its working
   // copy only and every save fails with a console line.
   static std::unique_ptr<Store> open(const std::string& dir, const std::string& name,
                                      Console& console);
@@ -39,11 +42,17 @@ class Store {
   // the keys then stay marked for the next save.
   bool save();
 
+  // Told before a save writes (true) and once it is durable (false): for tools that must
+  // know what the file holds, such as the kill test. Not told of saves with nothing to do.
+  void setSaveHook(std::function<void(bool begin)> hook) { saveHook_ = std::move(hook); }
+
   const std::map<std::string, StoreValue>& all() const { return values_; }
   const std::set<std::string>& dirtyKeys() const { return dirty_; }
   const std::string& path() const { return path_; }
-  // False when the file could not be opened: saves then fail.
+  // False when the file could not be opened for writing: saves then fail.
   bool isOpen() const { return db_ != nullptr; }
+  // True when the file could only be read: its values are here, saves fail quietly.
+  bool isReadOnly() const { return readOnly_; }
   // Reads a store file as it is on disk, for tests and the script runner. Opens it
   // read-only; a missing file gives an empty map, an unreadable one an empty map and,
   // when asked for, the reason in *error.
@@ -55,6 +64,7 @@ class Store {
   struct Db;
   enum class Connect { kOk, kDamaged, kFailed };
   Connect connect(std::string& why);
+  bool readOnly(std::string& why);
   void log(const std::string& text);
 
   std::unique_ptr<Db> db_;
@@ -62,6 +72,8 @@ class Store {
   std::string path_;
   std::map<std::string, StoreValue> values_;
   std::set<std::string> dirty_;
+  bool readOnly_ = false;
+  std::function<void(bool)> saveHook_;
 };
 
 // Whole numbers as digits, doubles with a decimal point ("1.0", "0.5"), texts as they are.

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -74,12 +75,17 @@ std::optional<Config> Config::load(const std::string& path, Console& console) {
     return config;
   }
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (!std::filesystem::is_regular_file(path, ec) || !(text << in.rdbuf())) {
+  if (!std::filesystem::is_regular_file(path, ec) || !in) {
     console.line("config: " + path + " cannot be read");
     return std::nullopt;
   }
-  return parse(text.str(), path, console);
+  // An empty file is a configuration without settings, not an unreadable one.
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    console.line("config: " + path + " cannot be read");
+    return std::nullopt;
+  }
+  return parse(text, path, console);
 }
 
 std::optional<Config> Config::parse(const std::string& text, const std::string& name,
@@ -92,6 +98,12 @@ std::optional<Config> Config::parse(const std::string& text, const std::string& 
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // inih reads C strings: a NUL would silently cut the value short.
+    if (line.find('\0') != std::string::npos) {
+      console.line("config: " + name + " line " + std::to_string(feed.lines.size() + 1) +
+                   ": the line holds a NUL byte");
+      return std::nullopt;
+    }
     line.erase(0, line.find_first_not_of(" \t"));
     feed.lines.push_back(std::move(line));
   }
@@ -110,7 +122,7 @@ std::optional<Config> Config::parse(const std::string& text, const std::string& 
     } else if (!bad.empty() && bad[0] == '[') {
       why = "a section name needs a closing ']'";
     } else {
-      why = "expected [section] or key = value, got '" + bad + "'";
+      why = "expected [section] or key = value, got '" + excerpt(bad) + "'";
     }
   }
   if (feed.tooLongLine && (line == 0 || feed.tooLongLine < line)) {
@@ -153,7 +165,7 @@ int Config::getInt(const std::string& section, const std::string& key, int def) 
   auto [ptr, ec] = std::from_chars(value->data(), end, out);
   if (ec == std::errc() && ptr == end && !value->empty()) return out;
   console_->line("config: " + file_ + " line " + std::to_string(lines_.at({section, key})) + ": [" +
-                 section + "] " + key + " = '" + *value + "' is not a whole number; using " +
+                 section + "] " + key + " = '" + excerpt(*value) + "' is not a whole number; using " +
                  std::to_string(def));
   return def;
 }

@@ -40,7 +40,7 @@ const std::string* asText(const std::optional<StoreValue>& v) {
 
 std::string shown(const std::optional<StoreValue>& v) {
   if (!v) return "nothing";
-  if (const auto* s = std::get_if<std::string>(&*v)) return "\"" + *s + "\"";
+  if (const auto* s = std::get_if<std::string>(&*v)) return "\"" + excerpt(*s) + "\"";
   return toString(*v);
 }
 
@@ -114,7 +114,9 @@ int repairStore(Store& box, Console& console) {
     ++repaired;
   }
 
-  // An item is held exactly while a slot holds it; a held item has left its scene.
+  // An item is held exactly while a slot holds it; a held item has left its scene. A
+  // held item no slot holds goes into the lowest free slot, so nothing held is lost;
+  // only with every slot taken (a damaged file) is it put back where it can be had.
   for (int i = 0; i < kItemCount; ++i) {
     const Item item = static_cast<Item>(i);
     const std::string id(info(item).id);
@@ -123,13 +125,26 @@ int repairStore(Store& box, Console& console) {
       if (held[static_cast<std::size_t>(k)] == id) slot = k;
     const KeySpec& pickup = keySpec(itemKey(item, ItemFlag::pickup));
     const KeySpec& remove = keySpec(itemKey(item, ItemFlag::remove));
-    const int isHeld = slot ? 1 : 0;
-    if (*asNumber(box.get(key(pickup.name))) != isHeld) {
-      console.line("settings: \"" + key(pickup.name) + "\" was " + std::to_string(1 - isHeld) +
-                   (slot ? " while items[" + std::to_string(slot) + "] holds \"" + id + "\""
-                         : " while no slot holds \"" + id + "\"") +
-                   "; set to " + std::to_string(isHeld));
-      setNumber(box, pickup, isHeld);
+    const bool claimed = *asNumber(box.get(key(pickup.name))) == 1;
+    if (!slot && claimed) {
+      for (int k = 1; k <= kSlotCount && !slot; ++k)
+        if (held[static_cast<std::size_t>(k)] == kNoItem) slot = k;
+      if (slot) {
+        held[static_cast<std::size_t>(slot)] = id;
+        box.set(key(slotKey(slot)), id);
+        console.line("settings: \"" + key(pickup.name) + "\" was 1 while no slot held \"" + id +
+                     "\"; put it into items[" + std::to_string(slot) + "]");
+      } else {
+        setNumber(box, pickup, 0);
+        setNumber(box, remove, 0);
+        console.line("settings: \"" + key(pickup.name) + "\" was 1 while no slot held \"" + id +
+                     "\" and every slot is taken; \"" + id + "\" is put back where it was found");
+      }
+      ++repaired;
+    } else if (slot && !claimed) {
+      console.line("settings: \"" + key(pickup.name) + "\" was 0 while items[" + std::to_string(slot) +
+                   "] holds \"" + id + "\"; set to 1");
+      setNumber(box, pickup, 1);
       ++repaired;
     }
     if (slot && *asNumber(box.get(key(remove.name))) == 0) {

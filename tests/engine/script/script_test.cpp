@@ -92,6 +92,18 @@ TEST(Script, FailuresNameTheLine) {
       {"expect text \"Hello\n", "t.sk:1: unclosed quote"},
       {"goto nowhere\n", "t.sk:1: goto: no screen named nowhere"},
       {"expect saved scene 1\n", "t.sk:1: expect saved: not available yet (no store)"},
+      // Numbers outside their range: past an hour of game time, far off the stage.
+      {"wait 1e300\n", "t.sk:1: malformed line: 1e300 is outside 0..3600000 (a time in ms)"},
+      {"wait 9.3e15\n", "t.sk:1: malformed line: 9.3e15 is outside 0..3600000 (a time in ms)"},
+      {"wait 1e9\n", "t.sk:1: malformed line: 1e9 is outside 0..3600000 (a time in ms)"},
+      {"wait 3600001\n", "t.sk:1: malformed line: 3600001 is outside 0..3600000 (a time in ms)"},
+      {"wait -1\n", "t.sk:1: malformed line: -1 is outside 0..3600000 (a time in ms)"},
+      {"tap 1e300 10\n", "t.sk:1: malformed line: 1e300 is outside -10000..10000 (a coordinate)"},
+      {"tap 10 -10001\n", "t.sk:1: malformed line: -10001 is outside -10000..10000 (a coordinate)"},
+      {"drag 0 0 10 10 1e15\n", "t.sk:1: malformed line: 1e15 is outside 0..3600000 (a time in ms)"},
+      {"drag 0 0 20000 10\n", "t.sk:1: malformed line: 20000 is outside -10000..10000 (a coordinate)"},
+      {"expect sound sounds/a.wav 0\n", "t.sk:1: malformed line: 0 is outside 1..64 (a channel)"},
+      {"expect sound sounds/a.wav 1e12\n", "t.sk:1: malformed line: 1e12 is outside 1..64 (a channel)"},
   };
   for (const Case& c : cases) {
     Host h(headless());
@@ -100,6 +112,15 @@ TEST(Script, FailuresNameTheLine) {
     ASSERT_EQ(r.messages.size(), 1u) << c.text;
     EXPECT_EQ(r.messages[0], c.message);
   }
+}
+
+// A wait of an hour of game time and touches at the far bounds are accepted.
+TEST(Script, NumbersAtTheirBoundsAreAccepted) {
+  Host h(headless());
+  Micros before = h.eng.time().now();
+  auto r = runScriptText(h, "t.sk", "wait 3600000\ntap -10000 10000\n");
+  EXPECT_EQ(r.failed, 0) << (r.messages.empty() ? "" : r.messages[0]);
+  EXPECT_GE(h.eng.time().now() - before, ms(3600000));
 }
 
 TEST(Script, SoundsCountFromTheLastCommandThatAdvancedTime) {

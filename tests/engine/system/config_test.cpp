@@ -107,6 +107,33 @@ TEST_F(ConfigTest, UnreadableFileIsAnError) {
   std::filesystem::remove(dir);
 }
 
+TEST_F(ConfigTest, EmptyFileMeansEveryDefault) {
+  auto file = std::filesystem::temp_directory_path() / "sk-config-empty.ini";
+  std::ofstream(file).close();
+  auto config = Config::load(file.string(), console);
+  ASSERT_TRUE(config.has_value());
+  EXPECT_TRUE(config->sections().empty());
+  EXPECT_EQ(config->getInt("content", "width", 480), 480);
+  EXPECT_TRUE(console.lines().empty());
+  std::filesystem::remove(file);
+}
+
+// inih reads C strings, so a NUL would cut the value short without a word.
+TEST_F(ConfigTest, NulInsideALineIsAnErrorNamingTheLine) {
+  EXPECT_FALSE(parse(std::string("[content]\nwidth = 480\nscale = letter\0box\n", 41)).has_value());
+  EXPECT_EQ(console.lines(), std::vector<std::string>{"config: test.ini line 3: the line holds a NUL byte"});
+}
+
+TEST_F(ConfigTest, ValuesInItsLinesAreCutAndEscaped) {
+  auto config = parse("[content]\nwidth = \x1b[31m" + std::string(150, '9') + "\n");
+  ASSERT_TRUE(config.has_value());
+  console.clear();
+  EXPECT_EQ(config->getInt("content", "width", 7), 7);
+  ASSERT_EQ(console.lines().size(), 1u);
+  EXPECT_EQ(console.lines()[0], "config: test.ini line 2: [content] width = '\\x1b[31m" + std::string(72, '9') +
+                                    "... (78 more bytes)' is not a whole number; using 7");
+}
+
 struct IntCase {
   std::string value;
   int want;

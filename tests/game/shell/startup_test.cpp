@@ -155,10 +155,14 @@ TEST(StartUp, SlotsHoldEachKnownItemOnceAndPickupFollowsThem) {
   EXPECT_EQ(s.items[5], "mallet");
   EXPECT_EQ(s.malletpickup, 1);
   EXPECT_EQ(s.malletremove, 1);
-  EXPECT_EQ(s.hornpickup, 0);
+  // The horn is held though no slot holds it: it goes into the lowest free slot.
+  EXPECT_EQ(s.items[2], "horn");
+  EXPECT_EQ(s.hornpickup, 1);
+  EXPECT_EQ(s.hornremove, 1);
   EXPECT_TRUE(h.console().contains("settings: \"items[3]\" held \"onyxkey\", again (also in items[1]); emptied"));
   EXPECT_TRUE(h.console().contains("settings: \"malletpickup\" was 0 while items[5] holds \"mallet\"; set to 1"));
-  EXPECT_TRUE(h.console().contains("settings: \"hornpickup\" was 1 while no slot holds \"horn\"; set to 0"));
+  EXPECT_TRUE(h.console().contains("settings: \"hornpickup\" was 1 while no slot held \"horn\"; put it into items[2]"));
+  EXPECT_EQ(h.saved("items[2]"), StoreValue(std::string("horn")));
   EXPECT_EQ(h.saved("items[3]"), StoreValue(std::string("none")));
   EXPECT_EQ(h.saved("malletpickup"), StoreValue(std::int64_t{1}));
 }

@@ -1,0 +1,31 @@
+// Runs the shardkeep executable as a player's shell would, for the tests of its flags
+// and start-up: arguments, changes to the environment, and what it printed and returned.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sk::app::testing {
+
+struct Outcome {
+  int code = -1;     // the exit code; -1 when it did not exit by itself
+  std::string out;   // standard output
+  std::string err;   // standard error
+};
+
+using Env = std::map<std::string, std::optional<std::string>>;
+
+// env: a value sets the variable, nullopt removes it.
+Outcome runGame(const std::vector<std::string>& args, const Env& env = {});
+
+// A copy started and left running; its output goes nowhere.
+struct Started {
+  int pid = -1;
+};
+Started startGame(const std::vector<std::string>& args, const Env& env = {});
+// Kills it with SIGKILL and waits for it to go.
+void killGame(Started& s);
+
+}  // namespace sk::app::testing

@@ -1,0 +1,115 @@
+// What the executable does before the game opens anything: one game per data folder (a
+// second copy is refused with one line and the store untouched, and a killed first copy
+// leaves no stale lock), no display without the player asking for none, and a
+// read-only data folder played on with its saved progress.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "tests/app/run_game.h"
+#include "tests/support/temp_folder.h"
+
+namespace sk::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string write(const std::string& path, const std::string& text) {
+  std::ofstream(path) << text;
+  return path;
+}
+
+bool waitFor(const std::string& path) {
+  for (int i = 0; i < 200; ++i) {
+    if (fs::exists(path)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+TEST(OneGamePerFolder, SecondCopyIsRefusedWithoutOpeningTheStore) {
+  sk::testing::TempFolder data, scripts;
+  // The first copy blocks reading its script from a pipe: it has the folder and the
+  // store open until it is killed.
+  const std::string pipe = scripts.path() + "/held.sk";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  Started first = startGame({"--script", pipe, "--data-dir", data.path()});
+  ASSERT_TRUE(waitFor(data.path() + "/settings.db"));
+  const auto before = fs::last_write_time(data.path() + "/settings.db");
+  const std::string script = write(scripts.path() + "/ok.sk", "expect scene titlestart\n");
+
+  Outcome second = runGame({"--script", script, "--data-dir", data.path()});
+  EXPECT_EQ(second.code, 1);
+  EXPECT_EQ(second.err, "data folder " + data.path() + ": another copy of the game uses it; close it first\n");
+  EXPECT_EQ(second.out, "");  // no console line: the game was never built
+  EXPECT_EQ(fs::last_write_time(data.path() + "/settings.db"), before);
+
+  // Killed, the first copy holds nothing any more.
+  killGame(first);
+  Outcome third = runGame({"--script", script, "--data-dir", data.path()});
+  EXPECT_EQ(third.code, 0) << third.out << third.err;
+  EXPECT_NE(third.out.find("1 passed, 0 failed"), std::string::npos) << third.out;
+}
+
+TEST(NoDisplay, IsOneLineNamingItAndExitOneBeforeTheStore) {
+  sk::testing::TempFolder data, runtime;
+  // A session's runtime folder, as over a remote shell, but no display in it.
+  Outcome r = runGame({"--data-dir", data.path()}, {{"DISPLAY", std::nullopt},
+                                                    {"WAYLAND_DISPLAY", std::nullopt},
+                                                    {"SDL_VIDEODRIVER", std::nullopt},
+                                                    {"XDG_RUNTIME_DIR", runtime.path()}});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err.rfind("no display: neither DISPLAY nor WAYLAND_DISPLAY is set", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(data.files(), std::vector<std::string>{});
+}
+
+// Plays a script on a folder seeded with progress; the same script then reads it back.
+class ReadOnlyFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    progress_ = write(scripts_.path() + "/p.progress", "scene 12\nitems[1] horn\nhornpickup 1\nhornremove 1\n");
+    const std::string seed = write(scripts_.path() + "/seed.sk", "expect saved scene 12\n");
+    Outcome r = runGame({"--script", seed, "--data-dir", data_.path(), "--progress", progress_});
+    ASSERT_EQ(r.code, 0) << r.out << r.err;
+    check_ = write(scripts_.path() + "/check.sk",
+                   "expect state scene 12\nexpect state items[1] horn\nexpect state hornpickup 1\nsuspend\n"
+                   "restart\nexpect state items[1] horn\n");
+  }
+  void expectPlaysOnWithItsProgress() {
+    Outcome r = runGame({"--script", check_, "--data-dir", data_.path()});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("4 passed, 0 failed"), std::string::npos) << r.out;
+    // Said once a start-up, not at every save.
+    std::size_t said = 0;
+    for (std::size_t at = 0; (at = r.out.find("nothing will be saved", at)) != std::string::npos; ++at) ++said;
+    EXPECT_EQ(said, 2u) << r.out;
+    EXPECT_NE(r.out.find("cannot be written ("), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("store: not saved"), std::string::npos) << r.out;
+  }
+  sk::testing::TempFolder data_, scripts_;
+  std::string progress_, check_;
+};
+
+TEST_F(ReadOnlyFolder, PlaysOnWithTheSavedProgress) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  ASSERT_EQ(::chmod(data_.path().c_str(), 0555), 0);
+  expectPlaysOnWithItsProgress();
+  ::chmod(data_.path().c_str(), 0755);
+}
+
+// The same open for reading only, provoked in a way that holds for root too: the
+// store's log cannot be made, as in a folder that takes no new files.
+TEST_F(ReadOnlyFolder, PlaysOnWhenTheLogCannotBeMade) {
+  ASSERT_TRUE(fs::create_directory(data_.path() + "/settings.db-wal"));
+  expectPlaysOnWithItsProgress();
+}
+
+}  // namespace
+}  // namespace sk::app::testing
