@@ -247,7 +247,7 @@ bool RandomPlay::refusesByDesign() {
   // The story's scenes and the credits play through without a touch.
   const std::string& name = game_->engine().scenes().currentName();
   for (const char* screen : {"titlestart", "introone", "introtwo", "introthree", "endone", "endtwo",
-                             "endthree", "credits"})
+                             "endthree", "endrestore", "endcredits"})
     if (name == screen) return true;
   return false;
 }

@@ -1,7 +1,8 @@
 // The start-up repair never loses an item: for every one of the 44 items, those found
 // in a scene and those a puzzle or a dialogue hands over alike, a held item that no slot
 // holds goes into the lowest free slot, and with all ten slots taken goes back to where
-// it can be had again, named on the console.
+// it can be had again, named on the console. A repair's line shows a stored value cut
+// and escaped.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,6 +73,13 @@ TEST_P(OrphanItem, WithEverySlotTakenGoesBackWhereItCanBeHad) {
                                    id(i) + "\" and every slot is taken; \"" + id(i) +
                                    "\" is put back where it was found"));
   for (int j = 0; j < kItemCount; ++j) expectOnePlace(s, j);
+}
+
+TEST(RepairLine, ShowsAStoredValueCutAndEscaped) {
+  GameHarness h(shellOnly(Launch{.stored = {{"items[2]", "\x1b[2J" + std::string(1000000, 'x')}}}));
+  EXPECT_EQ(h.state().items[2], "none");
+  EXPECT_TRUE(h.console().contains("settings: \"items[2]\" held \"\\x1b[2J" + std::string(73, 'x') +
+                                   "... (999927 more bytes)\", not an item; emptied"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryItem, OrphanItem, ::testing::Range(0, 44),
