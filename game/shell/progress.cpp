@@ -46,6 +46,27 @@ std::string shown(const std::optional<StoreValue>& v) {
 
 void setNumber(Store& box, const KeySpec& s, int v) { box.set(key(s.name), std::int64_t{v}); }
 
+// Items a dialogue hands over rather than a scene: given back, the dialogue goes back to
+// the line that hands them over (the stone face's ninth), or they could never be had again.
+struct DialogueReward {
+  Item item;
+  Key counter;
+  int line;
+};
+constexpr DialogueReward kDialogueRewards[] = {
+    {Item::redshard, Key::diagstonetelvonus, 9},
+    {Item::fortresskey, Key::diagstonetelvonus, 9},
+};
+
+void giveBack(Store& box, Item item) {
+  setNumber(box, keySpec(itemKey(item, ItemFlag::pickup)), 0);
+  setNumber(box, keySpec(itemKey(item, ItemFlag::remove)), 0);
+  for (const DialogueReward& r : kDialogueRewards) {
+    const KeySpec& counter = keySpec(r.counter);
+    if (r.item == item && *asNumber(box.get(key(counter.name))) > r.line) setNumber(box, counter, r.line);
+  }
+}
+
 // Resets one number key that holds a value of the wrong type or out of range.
 bool repairNumber(Store& box, Console& console, const KeySpec& s) {
   auto v = box.get(key(s.name));
@@ -135,8 +156,7 @@ int repairStore(Store& box, Console& console) {
         console.line("settings: \"" + key(pickup.name) + "\" was 1 while no slot held \"" + id +
                      "\"; put it into items[" + std::to_string(slot) + "]");
       } else {
-        setNumber(box, pickup, 0);
-        setNumber(box, remove, 0);
+        giveBack(box, item);
         console.line("settings: \"" + key(pickup.name) + "\" was 1 while no slot held \"" + id +
                      "\" and every slot is taken; \"" + id + "\" is put back where it was found");
       }

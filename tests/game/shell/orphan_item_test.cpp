@@ -64,6 +64,7 @@ TEST_P(OrphanItem, WithEverySlotTakenGoesBackWhereItCanBeHad) {
   }
   l.stored[flagKey(i, "pickup")] = std::int64_t{1};
   l.stored[flagKey(i, "remove")] = std::int64_t{1};
+  l.stored["diagstonetelvonus"] = std::int64_t{11};  // the stone face has said everything
   GameHarness h(l);
   const State& s = h.state();
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.items[k], id(i + k)) << k;
@@ -72,6 +73,9 @@ TEST_P(OrphanItem, WithEverySlotTakenGoesBackWhereItCanBeHad) {
   EXPECT_TRUE(h.console().contains("settings: \"" + flagKey(i, "pickup") + "\" was 1 while no slot held \"" +
                                    id(i) + "\" and every slot is taken; \"" + id(i) +
                                    "\" is put back where it was found"));
+  // The stone face hands over these two on its ninth line: it goes back to that line.
+  const bool fromTheFace = id(i) == "redshard" || id(i) == "fortresskey";
+  EXPECT_EQ(s.diagstonetelvonus, fromTheFace ? 9 : 11);
   for (int j = 0; j < kItemCount; ++j) expectOnePlace(s, j);
 }
 
