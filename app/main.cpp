@@ -40,6 +40,7 @@ constexpr std::size_t kMaxDeviceModel = 64;
 struct Launch {
   sk::Options opts;
   std::string script, progress;
+  std::vector<std::pair<std::string, sk::StoreValue>> progressKeys;
 };
 
 std::string defaultAssets() {
@@ -102,6 +103,22 @@ std::optional<int> existingFile(const std::string& flag, const std::string& path
   return refuse(flag, "no readable file named '" + sk::excerpt(path) + "'");
 }
 
+// Reads the "KEY VALUE" lines of a --progress file: whole numbers as numbers, the rest
+// as texts.
+std::optional<int> readProgress(const std::string& file, std::vector<std::pair<std::string, sk::StoreValue>>& out) {
+  std::ifstream in(file);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    std::istringstream ls(line);
+    std::string key, value;
+    if (!(ls >> key) || key[0] == '#') continue;
+    if (!(ls >> value)) return refuse("--progress", file + " line " + std::to_string(n) + ": expected KEY VALUE");
+    std::int64_t num = 0;
+    out.emplace_back(key, wholeNumber(value, num) ? sk::StoreValue(num) : sk::StoreValue(value));
+  }
+  return std::nullopt;
+}
+
 // Reads and checks every flag; nothing is opened or written. Returns the exit code when
 // the run stops here (0 after --help).
 std::optional<int> readFlags(int argc, char** argv, Launch& l) {
@@ -142,6 +159,7 @@ std::optional<int> readFlags(int argc, char** argv, Launch& l) {
   if (!l.progress.empty()) {
     if (l.script.empty()) return refuse("--progress", "is accepted only with --script");
     if (auto rc = existingFile("--progress", l.progress)) return rc;
+    if (auto rc = readProgress(l.progress, l.progressKeys)) return rc;
   }
   if (!window.empty()) {
     std::size_t x = window.find('x');
@@ -224,32 +242,11 @@ std::optional<int> checkDisplay() {
   return kCannotRun;
 }
 
-// Writes "KEY VALUE" lines into the store before start-up (test fixtures only).
-bool seedProgress(const std::string& file, const std::string& dataDir, sk::Console& console) {
-  std::ifstream in(file);
-  if (!in) {
-    std::cerr << file << ": cannot read the progress file\n";
-    return false;
-  }
+// Writes the --progress keys into the store before start-up (test fixtures only).
+bool seedProgress(const std::vector<std::pair<std::string, sk::StoreValue>>& keys, const std::string& dataDir,
+                  sk::Console& console) {
   auto store = sk::Store::open(dataDir, "settings", console);
-  std::string line;
-  int n = 0;
-  while (std::getline(in, line)) {
-    ++n;
-    std::istringstream ls(line);
-    std::string key, value;
-    if (!(ls >> key) || key[0] == '#') continue;
-    if (!(ls >> value)) {
-      std::cerr << file << ":" << n << ": expected KEY VALUE\n";
-      return false;
-    }
-    char* end = nullptr;
-    long long num = std::strtoll(value.c_str(), &end, 10);
-    if (end && *end == '\0')
-      store->set(key, sk::StoreValue(std::int64_t(num)));
-    else
-      store->set(key, sk::StoreValue(value));
-  }
+  for (const auto& [key, value] : keys) store->set(key, value);
   return store->save();
 }
 
@@ -290,7 +287,7 @@ int main(int argc, char** argv) {
   }
   if (!l.progress.empty()) {
     sk::Console console;
-    if (!seedProgress(l.progress, opts.dataDir, console)) return kFlagError;
+    if (!seedProgress(l.progressKeys, opts.dataDir, console)) return kCannotRun;
   }
 
   sk::game::Game game(opts);

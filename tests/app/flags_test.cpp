@@ -89,6 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlags{{"--no-such-flag"}, "The following argument was not expected: --no-such-flag"},
         BadFlags{{"stray"}, "The following argument was not expected: stray"}));
 
+// A progress file is read whole before the store opens: a bad line writes nothing.
+TEST(ProgressFlag, ABadLineIsOneLineAndNothingWritten) {
+  sk::testing::TempFolder data, files;
+  const std::string script = files.path() + "/ok.sk", progress = files.path() + "/bad.progress";
+  std::ofstream(script) << "expect scene titlestart\n";
+  std::ofstream(progress) << "scene 12\n# a comment\nitems[1]\n";
+  Outcome r = runGame({"--script", script, "--progress", progress, "--data-dir", data.path() + "/d"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "--progress: " + progress + " line 3: expected KEY VALUE\n");
+  EXPECT_EQ(data.files(), std::vector<std::string>{});
+}
+
 // Without a usable temporary folder a script run stops: its store never lands in a shared one.
 TEST(TempFolder, MissingTmpdirIsOneLineAndNothingWritten) {
   sk::testing::TempFolder scripts;
