@@ -46,24 +46,30 @@ std::string shown(const std::optional<StoreValue>& v) {
 
 void setNumber(Store& box, const KeySpec& s, int v) { box.set(key(s.name), std::int64_t{v}); }
 
-// Items a dialogue hands over rather than a scene: given back, the dialogue goes back to
-// the line that hands them over (the stone face's ninth), or they could never be had again.
-struct DialogueReward {
+// Items a dialogue or a puzzle hands over rather than a scene: given back, the dialogue
+// goes back to the line that hands them over (the stone face's ninth), the mushroom is
+// whole again with the knife that cuts it back on its desk, or they could never be had.
+struct HandedOver {
   Item item;
-  Key counter;
-  int line;
+  Key step;    // goes back to `before` when past it
+  int before;
+  std::optional<Item> tool;  // given back too when it was used up
 };
-constexpr DialogueReward kDialogueRewards[] = {
-    {Item::redshard, Key::diagstonetelvonus, 9},
-    {Item::fortresskey, Key::diagstonetelvonus, 9},
+constexpr HandedOver kHandedOver[] = {
+    {Item::redshard, Key::diagstonetelvonus, 9, std::nullopt},
+    {Item::fortresskey, Key::diagstonetelvonus, 9, std::nullopt},
+    {Item::charm, Key::mushroomcut, 0, Item::knife},
 };
 
 void giveBack(Store& box, Item item) {
   setNumber(box, keySpec(itemKey(item, ItemFlag::pickup)), 0);
   setNumber(box, keySpec(itemKey(item, ItemFlag::remove)), 0);
-  for (const DialogueReward& r : kDialogueRewards) {
-    const KeySpec& counter = keySpec(r.counter);
-    if (r.item == item && *asNumber(box.get(key(counter.name))) > r.line) setNumber(box, counter, r.line);
+  for (const HandedOver& h : kHandedOver) {
+    const KeySpec& step = keySpec(h.step);
+    if (h.item != item || *asNumber(box.get(key(step.name))) <= h.before) continue;
+    setNumber(box, step, h.before);
+    if (h.tool && *asNumber(box.get(key(keySpec(itemKey(*h.tool, ItemFlag::pickup)).name))) == 0)
+      setNumber(box, keySpec(itemKey(*h.tool, ItemFlag::remove)), 0);
   }
 }
 

@@ -65,6 +65,8 @@ TEST_P(OrphanItem, WithEverySlotTakenGoesBackWhereItCanBeHad) {
   l.stored[flagKey(i, "pickup")] = std::int64_t{1};
   l.stored[flagKey(i, "remove")] = std::int64_t{1};
   l.stored["diagstonetelvonus"] = std::int64_t{11};  // the stone face has said everything
+  l.stored["mushroomcut"] = std::int64_t{1};         // and the knife has cut the mushroom
+  l.stored["kniferemove"] = std::int64_t{1};
   GameHarness h(l);
   const State& s = h.state();
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.items[k], id(i + k)) << k;
@@ -76,6 +78,12 @@ TEST_P(OrphanItem, WithEverySlotTakenGoesBackWhereItCanBeHad) {
   // The stone face hands over these two on its ninth line: it goes back to that line.
   const bool fromTheFace = id(i) == "redshard" || id(i) == "fortresskey";
   EXPECT_EQ(s.diagstonetelvonus, fromTheFace ? 9 : 11);
+  // The charm comes from cutting the mushroom: it grows back, and the knife (used up,
+  // unless a slot holds it) lies on its desk again.
+  const bool fromTheMushroom = id(i) == "charm";
+  const bool knifeHeld = s.knifepickup == 1;
+  EXPECT_EQ(s.mushroomcut, fromTheMushroom ? 0 : 1);
+  EXPECT_EQ(s.kniferemove, (fromTheMushroom && !knifeHeld) || id(i) == "knife" ? 0 : 1);
   for (int j = 0; j < kItemCount; ++j) expectOnePlace(s, j);
 }
 
