@@ -303,7 +303,8 @@ constexpr Key itemKey(Item i, ItemFlag f) {
 // type or outside its range by its default (one console line per key), makes the slots
 // hold only known items, each at most once, and each item's pickup flag follow the
 // slots: a held item that no slot holds goes into the lowest free slot, or, with all ten
-// taken, back where it can be had (pickup and remove 0), named on the console. Returns
+// taken, back where it can be had (pickup and remove 0, and a dialogue or a puzzle that
+// hands it over taken back to that point), named on the console. Returns
 // the number of keys repaired. Does not save.
 int repairStore(Store& box, Console& console);
 // Sets every key to its default, whatever it holds. Does not save.
