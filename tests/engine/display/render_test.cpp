@@ -247,8 +247,9 @@ TEST_F(RenderTest, SpritesDrawAboveTheirGroupInItsSpace) {
   source->x = 300;  // the emitter's own position does not move what it emitted
   Sprite square;
   square.x = 20, square.w = 20, square.h = 20, square.tint = {0, 1, 0, 1};
+  const std::string dotFile = "images/dot.png";
   Sprite dot;
-  dot.image = "images/dot.png";
+  dot.image = &dotFile;
   dot.x = 80, dot.w = 10, dot.h = 10, dot.tint = {1, 0, 1, 1}, dot.alpha = 0.5f;
   source->sprites = {square, dot};
   group->insert(source);

@@ -226,7 +226,7 @@ TEST_F(ParticlesFixture, ImageListPicksAtRandomAndMayStepThroughIt) {
   particles.burst("e");
   particles.updateNow(0);
   std::set<std::string> seen;
-  for (const Sprite& s : sprites(*e)) seen.insert(s.image);
+  for (const Sprite& s : sprites(*e)) seen.insert(*s.image);
   EXPECT_EQ(seen.size(), 3u);
 
   particles.type("t")->set(Prop::ImageRate, 2);
@@ -234,9 +234,9 @@ TEST_F(ParticlesFixture, ImageListPicksAtRandomAndMayStepThroughIt) {
   particles.attach("s", "t", 1, ms(1000));
   particles.burst("s");
   particles.updateNow(ms(100));
-  const std::string first = sprites(*stepping).at(0).image;
+  const std::string first = *sprites(*stepping).at(0).image;
   particles.updateNow(ms(100 + 500));
-  const std::string second = sprites(*stepping).at(0).image;
+  const std::string second = *sprites(*stepping).at(0).image;
   auto index = [&](const std::string& f) {
     return std::find(arcs.begin(), arcs.end(), f) - arcs.begin();
   };
