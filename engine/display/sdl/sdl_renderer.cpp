@@ -128,7 +128,16 @@ void SdlRenderer::drawImage(const Image& img, const Affine& m, float alpha) {
 }
 
 void SdlRenderer::drawSprites(const Affine& m, float alpha) {
-  auto textureOf = [this](const Sprite& s) { return s.image ? imageTexture(*s.image) : nullptr; };
+  // Sprites of one type share the very name, so a run is found by comparing pointers.
+  const std::string* lastImage = nullptr;
+  SDL_Texture* lastTexture = nullptr;
+  auto textureOf = [&](const Sprite& s) {
+    if (s.image && s.image != lastImage) {
+      lastImage = s.image;
+      lastTexture = imageTexture(*s.image);
+    }
+    return s.image ? lastTexture : nullptr;
+  };
   for (std::size_t i = 0; i < sprites_.size();) {
     SDL_Texture* tex = textureOf(sprites_[i]);
     const Blend blend = sprites_[i].blend;
