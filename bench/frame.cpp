@@ -480,12 +480,18 @@ void altarAllocations(SDL_Renderer* sdl, const fs::path& dataDir) {
   SdlRenderer renderer(sdl, e.images(), e.fonts());
   FrameStats stats;
   for (int i = 0; i < 90; ++i) runFrame(e, sdl, renderer, 1, stats);
-  const long a0 = gAllocations.load();
-  for (int i = 0; i < 300; ++i) runFrame(e, sdl, renderer, 1, stats);
-  const long n = gAllocations.load() - a0;
-  std::printf("bridge altar: %zu live particles, %d draw calls, %.2f heap allocations a frame"
-              " (target 0: %s)\n",
-              e.particles().particleCount(), renderer.drawCalls(), double(n) / 300,
+  long n = 0;
+  int allocating = 0;  // frames that allocate at all
+  for (int i = 0; i < 300; ++i) {
+    const long a0 = gAllocations.load();
+    runFrame(e, sdl, renderer, 1, stats);
+    const long a = gAllocations.load() - a0;
+    n += a;
+    allocating += a > 0;
+  }
+  std::printf("bridge altar: %zu live particles, %d draw calls, %.2f heap allocations a frame,"
+              " in %d of 300 frames (target 0: %s)\n",
+              e.particles().particleCount(), renderer.drawCalls(), double(n) / 300, allocating,
               n == 0 ? "met" : "MISSED");
 }
 

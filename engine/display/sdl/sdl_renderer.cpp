@@ -22,7 +22,9 @@ constexpr std::size_t kLineCacheSize = 256;
 constexpr float kPlaceholderLabelSize = 10;
 constexpr float kPi = 3.14159265358979f;
 
-Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+// Rounds half up, as lround does for these non-negative values, without a library call: it
+// runs four times for every sprite.
+Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
 
 Affine translate(float x, float y) { return Affine{1, 0, 0, 1, x, y}; }
 
