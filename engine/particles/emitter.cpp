@@ -96,7 +96,10 @@ void Emitter::stop() {
 }
 
 void Emitter::clearParticles() {
-  for (auto& a : attached_) a.live.clear();
+  for (auto& a : attached_) {
+    a.live.clear();
+    a.held.clear();
+  }
 }
 
 std::size_t Emitter::particleCount() const {
@@ -130,6 +133,11 @@ void Emitter::advance(Micros from, Micros to, std::mt19937_64& random) {
       placeParticle(p);
       return p.props->killOutside && offScreen(p);
     });
+    // Particles stay in birth order, so the sets before the oldest one's are unused.
+    const ParticleProps* oldest = a.live.empty() ? nullptr : a.live.front().props;
+    std::size_t unused = 0;
+    while (unused + 1 < a.held.size() && a.held[unused].get() != oldest) ++unused;
+    if (unused > 0) a.held.erase(a.held.begin(), a.held.begin() + std::ptrdiff_t(unused));
   }
 
   if (running_) {
@@ -179,8 +187,9 @@ void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
 
   const auto& props = a.type->snapshot();
   if (age >= props->lifetime) return;  // born and gone within one update
+  if (a.held.empty() || a.held.back() != props) a.held.push_back(props);
   Particle p;
-  p.props = props;
+  p.props = props.get();
   p.size = scale_;
   const float frame = props->emitterRotation ? rotation : 0;
   const double dir = spread(frame, props->directionVariation, u[0]) * kRadians;
@@ -221,7 +230,7 @@ void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
   p.age = age;
   placeParticle(p);
   if (props->killOutside && offScreen(p)) return;
-  a.live.push_back(std::move(p));
+  a.live.push_back(p);
 }
 
 void Emitter::overlaySprites(std::vector<Sprite>& out) const {

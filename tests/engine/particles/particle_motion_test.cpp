@@ -24,7 +24,7 @@ class Phases : public ::testing::TestWithParam<PhaseCase> {};
 TEST_P(Phases, AlphaAndScaleAtAge) {
   const PhaseCase& c = GetParam();
   Particle p;
-  p.props = std::make_shared<const ParticleProps>(c.props);
+  p.props = &c.props;
   p.alpha0 = c.props.alpha;
   p.scale0 = c.props.scale;
   p.age = Micros(c.seconds * 1e6);
