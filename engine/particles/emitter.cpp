@@ -47,11 +47,20 @@ void placeParticle(Particle& p) {
     const float vx = p.dirX * v, vy = p.dirY * v + p.pull * t;
     p.rotation += std::hypot(vx, vy) > 1e-6f ? headingOf(vx, vy) : headingOf(p.dirX, p.dirY);
   }
-  const float fadeDelay = float(double(props.fadeOutDelay) * 1e-6);
-  const float scaleDelay = float(double(props.scaleOutDelay) * 1e-6);
-  p.alpha = phased(p.alpha0, props.fadeInSpeed, props.fadeOutSpeed, fadeDelay, t, 1);
-  p.scale = phased(p.scale0, props.scaleInSpeed, props.scaleOutSpeed, scaleDelay, t,
-                   props.maxScale.value_or(std::numeric_limits<float>::infinity()));
+  // Most types neither fade nor grow; their birth values, clamped at birth, stand.
+  if (props.fadeInSpeed != 0 || props.fadeOutSpeed) {
+    const float fadeDelay = float(double(props.fadeOutDelay) * 1e-6);
+    p.alpha = phased(p.alpha0, props.fadeInSpeed, props.fadeOutSpeed, fadeDelay, t, 1);
+  } else {
+    p.alpha = std::clamp(p.alpha0, 0.f, 1.f);
+  }
+  if (props.scaleInSpeed != 0 || props.scaleOutSpeed || props.maxScale) {
+    const float scaleDelay = float(double(props.scaleOutDelay) * 1e-6);
+    p.scale = phased(p.scale0, props.scaleInSpeed, props.scaleOutSpeed, scaleDelay, t,
+                     props.maxScale.value_or(std::numeric_limits<float>::infinity()));
+  } else {
+    p.scale = std::max(p.scale0, 0.f);
+  }
 
   const float s = p.scale * p.size;
   p.w = props.width * s;
@@ -242,9 +251,10 @@ void Emitter::overlaySprites(std::vector<Sprite>& out) const {
       const ParticleProps& props = *p.props;
       Sprite s;
       if (p.image >= 0) {
-        std::size_t i = std::size_t(p.image);
-        if (props.imageRate > 0) i += std::size_t(p.age * 1e-6 * props.imageRate);
-        s.image = &props.images[i % props.images.size()];
+        std::size_t i = std::size_t(p.image);  // below the list's size
+        if (props.imageRate > 0)
+          i = (i + std::size_t(p.age * 1e-6 * props.imageRate)) % props.images.size();
+        s.image = &props.images[i];
       }
       s.x = p.cx;
       s.y = p.cy;
