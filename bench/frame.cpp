@@ -1,18 +1,20 @@
-// Frame cost at 960 x 640 with the accelerated renderer: a full-screen background, 60
-// images of 64 x 64 (every third turned) and 600 live additive particles, drawn by the
-// engine's own loop code, against a baseline that updates the same particles in a flat
-// array and draws the same workload with plain SDL calls. Art is generated at start.
+// Frame cost on the reference workload, in a 960 x 640 window over the 480 x 320 canvas:
+// an opaque background, 60 blended sprites (every third turned) and 600 additive particles.
+// Three variants, frame by frame in turn: the engine, plain SDL2 with one call a draw, and
+// plain SDL2 with the particles in one geometry call. Counts heap allocations per frame.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +24,27 @@
 #include "engine/particles/particles.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/sdl_loop.h"
+#include "engine/store/store.h"
+#include "game/shell/game.h"
+
+// Every C++ heap allocation in the process, so a frame's share can be read off.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+// GCC cannot see that these replacements pair malloc with free on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -29,46 +52,119 @@ namespace fs = std::filesystem;
 using namespace sk;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWarmupFrames = 90;  // 3 s: the particle population settles
-constexpr int kFrames = 300;
-constexpr int kImages = 60;
-constexpr int kTints = 6;
-constexpr int kPerTint = 100;  // 600 particles
-constexpr float kParticleSize = 32;
-constexpr float kLifeSeconds = 2;
-constexpr Color kTintTable[kTints] = {{1, 0.6f, 0.6f, 1}, {0.6f, 1, 0.6f, 1}, {0.6f, 0.6f, 1, 1},
-                                      {1, 1, 0.6f, 1},    {0.8f, 0.8f, 1, 1}, {1, 1, 1, 1}};
+constexpr std::uint64_t kSeed = 20240611;
+constexpr int kFillSteps = 90;  // 3 s without drawing: the longest-lived class is full
+constexpr int kWarmupFrames = 60;
+constexpr int kFrames = 600;
+constexpr int kSprites = 60;
+constexpr float kSpriteSize = 64;
+constexpr float kSpriteTurn = 30;
+constexpr int kClasses = 6;  // particle classes: tint, spin, lifetime and place of emission
+constexpr int kPerClass = 100;
+constexpr float kParticleSize = 64;
 
 double msSince(Clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-void writePng(const fs::path& path, int w, int h, Uint32 (*shade)(SDL_PixelFormat*, int, int)) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+// ---- the workload, drawn once from the seeded generator --------------------------------
+
+double uniform(std::mt19937_64& r) { return double(r() >> 11) * 0x1.0p-53; }
+
+struct SpritePlace {
+  float x, y, rotation;
+};
+
+struct ParticleClass {
+  float x, y;        // where it is emitted
+  Color tint;        // 0.5 to 1 per channel
+  float spin;        // degrees per second
+  Micros lifetime;   // 1 to 3 s
+  double rate;       // births per second, so the class keeps kPerClass alive
+};
+
+// The same props for every class but its tint, spin and lifetime.
+ParticleProps propsOf(const ParticleClass& c) {
+  ParticleProps p;
+  p.images = {"images/soft.png"};
+  p.width = p.height = kParticleSize;
+  p.speed = 20, p.speedVariation = 20;  // up to 40 points a second
+  p.directionVariation = 180;
+  p.rotationVariation = 180, p.rotationChange = c.spin;
+  p.alpha = 0.6f, p.alphaVariation = 0.4f;  // 0.2 to 1
+  p.scale = 0.9f, p.scaleVariation = 0.6f;  // 0.3 to 1.5
+  p.blend = Blend::Add;
+  p.tint = c.tint;
+  p.lifetime = c.lifetime;
+  return p;
+}
+
+struct Workload {
+  std::vector<SpritePlace> sprites;
+  std::vector<ParticleClass> classes;
+};
+
+Workload makeWorkload() {
+  std::mt19937_64 r(kSeed);
+  Workload w;
+  for (int i = 0; i < kSprites; ++i)
+    w.sprites.push_back({float(32 + uniform(r) * 416), float(32 + uniform(r) * 256),
+                         i % 3 == 0 ? kSpriteTurn : 0});
+  for (int k = 0; k < kClasses; ++k) {
+    ParticleClass c;
+    c.x = float(60 + uniform(r) * 360), c.y = float(60 + uniform(r) * 200);
+    c.tint = {float(0.5 + uniform(r) / 2), float(0.5 + uniform(r) / 2),
+              float(0.5 + uniform(r) / 2), 1};
+    c.spin = float(uniform(r) * 180 - 90);
+    c.lifetime = ms(1000 + 400 * k);
+    c.rate = float(kPerClass / (double(c.lifetime) * 1e-6));  // the engine takes a float
+    w.classes.push_back(c);
+  }
+  return w;
+}
+
+// ---- art, generated at start ------------------------------------------------------------
+
+template <class Shade>
+void writePng(const fs::path& path, int w, int h, Uint32 format, Shade shade) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = shade(s->format, x, y);
+    for (int x = 0; x < w; ++x)
+      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = shade(s->format, x, y);
   IMG_SavePNG(s, path.c_str());
   SDL_FreeSurface(s);
 }
 
 void writeArt(const fs::path& dir) {
   fs::create_directories(dir / "images");
-  writePng(dir / "images/bg.png", 480, 320, [](SDL_PixelFormat* f, int x, int y) {
-    return SDL_MapRGBA(f, Uint8(x / 2), Uint8(y * 3 / 4), 90, 255);
-  });
-  writePng(dir / "images/tile.png", 64, 64, [](SDL_PixelFormat* f, int x, int y) {
-    bool check = ((x / 8) + (y / 8)) % 2;
-    return SDL_MapRGBA(f, check ? 220 : 120, 140, check ? 60 : 200, 255);
-  });
-  writePng(dir / "images/spark.png", 64, 64, [](SDL_PixelFormat* f, int x, int y) {
-    float d = std::hypot(x - 31.5f, y - 31.5f) / 32;
-    return SDL_MapRGBA(f, 255, 255, 255, Uint8(255 * std::max(0.f, 1 - d)));
-  });
+  // No alpha channel: the background is opaque and is drawn without blending.
+  writePng(dir / "images/bg.png", 960, 640, SDL_PIXELFORMAT_RGB888,
+           [](SDL_PixelFormat* f, int x, int y) {
+             return SDL_MapRGB(f, Uint8(x / 4), Uint8(y * 3 / 8), 90);
+           });
+  writePng(dir / "images/sprite.png", 128, 128, SDL_PIXELFORMAT_RGBA32,
+           [](SDL_PixelFormat* f, int x, int y) {
+             bool check = ((x / 16) + (y / 16)) % 2;
+             bool edge = std::hypot(x - 63.5f, y - 63.5f) > 60;
+             return SDL_MapRGBA(f, check ? 220 : 120, 140, check ? 60 : 200, edge ? 0 : 230);
+           });
+  writePng(dir / "images/soft.png", 64, 64, SDL_PIXELFORMAT_RGBA32,
+           [](SDL_PixelFormat* f, int x, int y) {
+             float d = std::max(0.f, 1 - std::hypot(x - 31.5f, y - 31.5f) / 32);
+             return SDL_MapRGBA(f, 255, 255, 255, Uint8(std::lround(255 * d * d)));
+           });
 }
 
+// ---- figures ------------------------------------------------------------------------------
+
 struct Figures {
-  std::vector<double> cpu, render;
-  double step = 0, submit = 0;
+  const char* name;
+  std::vector<double> cpu, own, whole;
+  double update = 0, draw = 0, flush = 0;
+  long allocations = 0;
+  int drawCalls = 0;
+  double checksum = 0;
+  std::size_t live = 0;
 };
 
 double median(std::vector<double> v) {
@@ -76,140 +172,327 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double mean(const std::vector<double>& v) {
-  double s = 0;
-  for (double x : v) s += x;
-  return v.empty() ? 0 : s / double(v.size());
-}
-
-void print(const char* name, const Figures& f) {
-  std::printf("%-9s cpu per frame: median %.3f ms, mean %.3f ms", name, median(f.cpu), mean(f.cpu));
-  if (f.step > 0 || f.submit > 0)
-    std::printf(" (update %.3f + draw calls %.3f)", f.step / kFrames, f.submit / kFrames);
-  std::printf("\n%-9s rasterise+present per frame: median %.3f ms, mean %.3f ms\n", name,
-              median(f.render), mean(f.render));
-}
-
-// The fixture scene through the engine: pictures in the scene layer, the particles from
-// six emitters of the engine's particle service, one type per tint.
-Figures runEngine(Engine& engine, SDL_Renderer* sdl) {
-  Stage& stage = engine.stage();
-  Group* scene = stage.sceneLayer().get();
-  auto bg = stage.newImage(scene, "images/bg.png", 480, 320);
-  bg->x = 240, bg->y = 160;
-  for (int i = 0; i < kImages; ++i) {
-    auto img = stage.newImage(scene, "images/tile.png", 64, 64);
-    img->x = 24 + float(i % 10) * 48, img->y = 30 + float(i / 10) * 52;
-    if (i % 3 == 0) img->rotation = 15 + float(i) * 5;
+// A frame's cost split as the engine's loop splits it: update, draw calls, the flush to the
+// driver (together the CPU side), then the present (with it, the whole frame).
+struct Timer {
+  Clock::time_point t0 = Clock::now(), t1;
+  long a0 = gAllocations.load();
+  void updated() { t1 = Clock::now(); }
+  void finish(SDL_Renderer* sdl, Figures* f) {
+    const Clock::time_point t2 = Clock::now();
+    SDL_RenderFlush(sdl);
+    const Clock::time_point t3 = Clock::now();
+    const long a1 = gAllocations.load();
+    SDL_RenderPresent(sdl);
+    if (!f) return;
+    auto ms = [](Clock::time_point a, Clock::time_point b) {
+      return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    f->update += ms(t0, t1);
+    f->draw += ms(t1, t2);
+    f->flush += ms(t2, t3);
+    f->own.push_back(ms(t0, t2));
+    f->cpu.push_back(ms(t0, t3));
+    f->whole.push_back(msSince(t0));
+    f->allocations += a1 - a0;
   }
-  Particles& particles = engine.particles();
-  for (int t = 0; t < kTints; ++t) {
-    ParticleProps p;
-    p.images = {"images/spark.png"};
-    p.width = p.height = kParticleSize;
-    p.speed = 20, p.speedVariation = 10, p.directionVariation = 180;
-    p.rotationVariation = 180, p.rotationChange = 45;
-    p.alpha = 0.5f, p.alphaVariation = 0.3f, p.fadeInSpeed = 1;
-    p.fadeOutSpeed = -1, p.fadeOutDelay = ms(1000);
-    p.scale = 0.75f, p.scaleVariation = 0.5f;
-    p.blend = Blend::Add;
-    p.tint = kTintTable[t];
-    p.lifetime = ms(std::int64_t(kLifeSeconds * 1000));
-    std::string name = "spark" + std::to_string(t);
-    particles.newType(name, p);
-    particles.newEmitter("E" + std::to_string(t), 80 + float(t) * 64, 160, 0, EmitterFlags{false, true});
-    particles.attach("E" + std::to_string(t), name, kPerTint / kLifeSeconds, ms(99999999));
-    particles.start("E" + std::to_string(t));
-  }
-
-  auto* images = dynamic_cast<AssetImages*>(stage.images());
-  SdlRenderer renderer(sdl, *images, engine.fonts());
-  FrameStats warm;
-  for (int i = 0; i < kWarmupFrames; ++i) runFrame(engine, sdl, renderer, 1, warm);
-  std::printf("engine    %zu live particles, %d draw calls per frame\n", particles.particleCount(),
-              renderer.drawCalls());
-
-  Figures f;
-  for (int i = 0; i < kFrames; ++i) {
-    FrameStats s;
-    runFrame(engine, sdl, renderer, 1, s);
-    f.cpu.push_back(s.engineMs());
-    f.render.push_back(s.presentMs);
-    f.step += s.stepMs;
-    f.submit += s.submitMs;
-  }
-  return f;
-}
-
-// The same workload with no engine: one flat array, Euler steps, plain SDL calls.
-struct FlatParticle {
-  float x, y, vx, vy, rotation, spin, alpha0, alpha, scale, age;
-  int tint;
 };
 
-Figures runBaseline(SDL_Renderer* sdl, const fs::path& dir) {
-  SDL_Texture* bg = IMG_LoadTexture(sdl, (dir / "images/bg.png").c_str());
-  SDL_Texture* tile = IMG_LoadTexture(sdl, (dir / "images/tile.png").c_str());
-  SDL_Texture* spark = IMG_LoadTexture(sdl, (dir / "images/spark.png").c_str());
-  for (SDL_Texture* t : {bg, tile, spark}) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(spark, SDL_BLENDMODE_ADD);
+void clear(SDL_Renderer* sdl) {
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderClear(sdl);
+}
 
-  std::mt19937_64 random(1);
-  std::uniform_real_distribution<float> u(0, 1);
-  std::vector<FlatParticle> ps(kTints * kPerTint);
-  auto spawn = [&](FlatParticle& p, int i) {
-    int t = i / kPerTint;
-    float dir = (u(random) * 360 - 180) * 3.14159265f / 180, speed = 20 + (u(random) * 2 - 1) * 10;
-    p = {80 + float(t) * 64, 160, std::sin(dir) * speed, -std::cos(dir) * speed,
-         (u(random) * 2 - 1) * 180, 45, 0.5f + (u(random) * 2 - 1) * 0.3f, 0,
-         0.75f + (u(random) * 2 - 1) * 0.5f, u(random) * kLifeSeconds, t};
-  };
-  for (int i = 0; i < int(ps.size()); ++i) spawn(ps[i], i);
+// ---- the engine ---------------------------------------------------------------------------
 
-  const float dt = 1.f / 30;
-  auto frame = [&](Figures* f) {
-    Clock::time_point t0 = Clock::now();
-    for (int i = 0; i < int(ps.size()); ++i) {
-      FlatParticle& p = ps[i];
-      p.age += dt;
-      if (p.age >= kLifeSeconds) spawn(p, i), p.age = 0;
-      p.x += p.vx * dt, p.y += p.vy * dt, p.rotation += p.spin * dt;
-      float fade = p.age < 1 ? p.alpha0 + p.age : 1 - (p.age - 1);
-      p.alpha = std::clamp(fade, 0.f, 1.f);
+class EngineVariant {
+ public:
+  EngineVariant(Engine& engine, SDL_Renderer* sdl, const Workload& w)
+      : engine_(engine), sdl_(sdl), renderer_(sdl, engine.images(), engine.fonts()) {
+    Stage& stage = engine.stage();
+    Group* scene = stage.sceneLayer().get();
+    auto bg = stage.newImage(scene, "images/bg.png", 480, 320);
+    bg->x = 240, bg->y = 160;
+    for (const SpritePlace& s : w.sprites) {
+      auto img = stage.newImage(scene, "images/sprite.png", kSpriteSize, kSpriteSize);
+      img->x = s.x, img->y = s.y, img->rotation = s.rotation;
     }
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
+    Particles& particles = engine.particles();
+    for (int k = 0; k < kClasses; ++k) {
+      const ParticleClass& c = w.classes[std::size_t(k)];
+      const std::string type = "soft" + std::to_string(k), emitter = "E" + std::to_string(k);
+      particles.newType(type, propsOf(c));
+      particles.newEmitter(emitter, c.x, c.y, 0, EmitterFlags{false, true});
+      particles.attach(emitter, type, float(c.rate), ms(999999999));  // for the whole run
+      particles.start(emitter);
+    }
+  }
+
+  void fill() { engine_.step(); }
+  void frame(Figures* f) {
+    Timer t;
+    engine_.step();
+    t.updated();
+    clear(sdl_);
+    renderer_.draw(engine_.stage());
+    t.finish(sdl_, f);
+    if (f) f->drawCalls = renderer_.drawCalls();
+  }
+  void sum(Figures& f) const {
+    f.checksum = 0;
+    f.live = 0;
+    for (int k = 0; k < kClasses; ++k)
+      for (const Particle* p : engine_.particles().get("E" + std::to_string(k))->particles()) {
+        f.checksum += double(p->cx) + 3.0 * p->cy + 7.0 * p->rotation + 11.0 * p->w;
+        ++f.live;
+      }
+  }
+
+ private:
+  Engine& engine_;
+  SDL_Renderer* sdl_;
+  SdlRenderer renderer_;
+};
+
+// ---- plain SDL2 ---------------------------------------------------------------------------
+
+// The same particles as plain code: births every 1/rate s from the first frame, each from
+// eight draws of the generator, placed in closed form from its age, in a flat array.
+struct FlatParticle {
+  float x, y, dirX, dirY, speed, rotation0, alpha, scale;
+  float cx, cy, w, rotation;
+  Micros age;
+};
+
+struct FlatClass {
+  ParticleClass c;
+  std::vector<FlatParticle> live;
+  Micros start = -1;
+  std::int64_t next = 0;
+};
+
+float spread(float base, float variation, double u) { return base + variation * float(2 * u - 1); }
+
+class PlainVariant {
+ public:
+  PlainVariant(SDL_Renderer* sdl, const fs::path& dir, const Workload& w, bool geometry)
+      : sdl_(sdl), w_(w), geometry_(geometry), random_(kSeed) {
+    bg_ = load(dir / "images/bg.png");
+    sprite_ = load(dir / "images/sprite.png");
+    soft_ = load(dir / "images/soft.png");
+    SDL_SetTextureBlendMode(bg_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(sprite_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(soft_, SDL_BLENDMODE_ADD);
+    for (const ParticleClass& c : w.classes) {
+      classes_.push_back({c, {}});
+      classes_.back().live.reserve(kPerClass * 2);
+    }
+    vertices_.reserve(kClasses * kPerClass * 8);
+    indices_.reserve(kClasses * kPerClass * 12);
+  }
+  ~PlainVariant() {
+    for (SDL_Texture* t : {bg_, sprite_, soft_}) SDL_DestroyTexture(t);
+  }
+
+  void fill() { update(); }
+  void frame(Figures* f) {
+    Timer t;
+    update();
+    t.updated();
+    clear(sdl_);
+    draw();
+    t.finish(sdl_, f);
+    if (f) f->drawCalls = calls_;
+  }
+  void sum(Figures& f) const {
+    f.checksum = 0;
+    f.live = 0;
+    for (const FlatClass& k : classes_)
+      for (const FlatParticle& p : k.live) {
+        f.checksum += double(p.cx) + 3.0 * p.cy + 7.0 * p.rotation + 11.0 * p.w;
+        ++f.live;
+      }
+  }
+
+ private:
+  SDL_Texture* load(const fs::path& file) const {
+    SDL_Texture* t = IMG_LoadTexture(sdl_, file.c_str());
+    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+  }
+
+  void place(FlatParticle& p, const ParticleClass& c) const {
+    const float t = float(double(p.age) * 1e-6);
+    const float dist = p.speed * t;
+    p.cx = p.x + p.dirX * dist;
+    p.cy = p.y + p.dirY * dist;
+    p.rotation = p.rotation0 + c.spin * t;
+    p.w = kParticleSize * p.scale;
+  }
+
+  void birth(FlatClass& k, Micros age) {
+    double u[8];
+    for (double& v : u) v = uniform(random_);
+    if (age >= k.c.lifetime) return;
+    const double dir = double(spread(0, 180, u[0])) * (M_PI / 180.0);
+    FlatParticle p{};
+    p.x = k.c.x, p.y = k.c.y;
+    p.dirX = float(std::sin(dir)), p.dirY = float(-std::cos(dir));
+    p.speed = spread(20, 20, u[1]);
+    p.rotation0 = spread(0, 180, u[2]);
+    p.alpha = std::clamp(spread(0.6f, 0.4f, u[3]), 0.f, 1.f);
+    p.scale = std::max(0.f, spread(0.9f, 0.6f, u[4]));
+    p.age = age;
+    place(p, k.c);
+    k.live.push_back(p);
+  }
+
+  void update() {
+    const Micros last = frameTime(frame_), now = frameTime(++frame_);
+    for (FlatClass& k : classes_) {
+      std::erase_if(k.live, [&](FlatParticle& p) {
+        p.age += now - last;
+        if (p.age >= k.c.lifetime) return true;
+        place(p, k.c);
+        return false;
+      });
+      if (k.start < 0) k.start = now;
+      for (;; ++k.next) {
+        const Micros t = k.start + Micros(std::llround(double(k.next) * 1e6 / k.c.rate));
+        if (t > now) break;
+        birth(k, now - t);
+      }
+    }
+  }
+
+  void draw() {
+    calls_ = 0;
     SDL_FRect full{0, 0, 480, 320};
-    SDL_RenderCopyF(sdl, bg, nullptr, &full);
-    for (int i = 0; i < kImages; ++i) {
-      SDL_FRect r{24 + float(i % 10) * 48 - 32, 30 + float(i / 10) * 52 - 32, 64, 64};
-      if (i % 3 == 0)
-        SDL_RenderCopyExF(sdl, tile, nullptr, &r, 15 + i * 5, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyF(sdl_, bg_, nullptr, &full);
+    ++calls_;
+    for (const SpritePlace& s : w_.sprites) {
+      SDL_FRect r{s.x - kSpriteSize / 2, s.y - kSpriteSize / 2, kSpriteSize, kSpriteSize};
+      if (s.rotation != 0)
+        SDL_RenderCopyExF(sdl_, sprite_, nullptr, &r, s.rotation, nullptr, SDL_FLIP_NONE);
       else
-        SDL_RenderCopyF(sdl, tile, nullptr, &r);
+        SDL_RenderCopyF(sdl_, sprite_, nullptr, &r);
+      ++calls_;
     }
-    for (const FlatParticle& p : ps) {
-      const Color& c = kTintTable[p.tint];
-      SDL_SetTextureColorMod(spark, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255));
-      SDL_SetTextureAlphaMod(spark, Uint8(p.alpha * 255));
-      float s = kParticleSize * p.scale;
-      SDL_FRect r{p.x - s / 2, p.y - s / 2, s, s};
-      SDL_RenderCopyExF(sdl, spark, nullptr, &r, p.rotation, nullptr, SDL_FLIP_NONE);
+    if (geometry_) {
+      drawGeometry();
+      return;
     }
-    SDL_RenderFlush(sdl);
-    double cpu = msSince(t0);
-    Clock::time_point t1 = Clock::now();
-    SDL_RenderPresent(sdl);
-    if (f) {
-      f->cpu.push_back(cpu);
-      f->render.push_back(msSince(t1));
+    for (const FlatClass& k : classes_) {
+      const Color& c = k.c.tint;
+      for (const FlatParticle& p : k.live) {
+        SDL_SetTextureColorMod(soft_, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255));
+        SDL_SetTextureAlphaMod(soft_, Uint8(p.alpha * 255));
+        SDL_FRect r{p.cx - p.w / 2, p.cy - p.w / 2, p.w, p.w};
+        SDL_RenderCopyExF(sdl_, soft_, nullptr, &r, p.rotation, nullptr, SDL_FLIP_NONE);
+        ++calls_;
+      }
     }
+  }
+
+  void drawGeometry() {
+    vertices_.clear();
+    indices_.clear();
+    for (const FlatClass& k : classes_) {
+      const Color& c = k.c.tint;
+      for (const FlatParticle& p : k.live) {
+        const SDL_Color col{Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255),
+                            Uint8(p.alpha * 255)};
+        const float r = p.rotation * float(M_PI / 180), cs = std::cos(r), sn = std::sin(r);
+        const float h = p.w / 2;
+        const float corners[4][4] = {{-h, -h, 0, 0}, {h, -h, 1, 0}, {h, h, 1, 1}, {-h, h, 0, 1}};
+        const int base = int(vertices_.size());
+        for (const auto& q : corners)
+          vertices_.push_back({{p.cx + q[0] * cs - q[1] * sn, p.cy + q[0] * sn + q[1] * cs},
+                               col,
+                               {q[2], q[3]}});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+      }
+    }
+    SDL_SetTextureColorMod(soft_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(soft_, 255);
+    SDL_RenderGeometry(sdl_, soft_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+    ++calls_;
+  }
+
+  SDL_Renderer* sdl_;
+  const Workload& w_;
+  bool geometry_;
+  std::mt19937_64 random_;
+  SDL_Texture *bg_ = nullptr, *sprite_ = nullptr, *soft_ = nullptr;
+  std::vector<FlatClass> classes_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::int64_t frame_ = 0;
+  int calls_ = 0;
+};
+
+void print(const Figures& f) {
+  std::printf("%-18s cpu side %.3f ms (update %.3f + draw calls %.3f + flush %.3f), whole frame"
+              " %.3f ms; %d draw calls, %.2f heap allocations a frame\n",
+              f.name, median(f.cpu), f.update / kFrames, f.draw / kFrames, f.flush / kFrames,
+              median(f.whole), f.drawCalls, double(f.allocations) / kFrames);
+}
+
+// One ratio against its target; false when missed.
+bool ratio(const char* what, double value, double target) {
+  const bool ok = value <= target;
+  std::printf("%-44s %.2f (target at most %.2f: %s)\n", what, value, target,
+              ok ? "met" : "MISSED");
+  return ok;
+}
+
+// A game scene with many particles, as the window draws it: heap allocations per frame
+// (update and draw) once it has settled, with two shards placed and sparkling. Its art is
+// missing here, so it draws placeholders.
+void altarAllocations(SDL_Renderer* sdl, const fs::path& dataDir) {
+  {
+    Console quiet;
+    quiet.setEcho(false);
+    auto store = Store::open(dataDir.string(), "settings", quiet);
+    store->set("shardstrengthplaced", 1);
+    store->set("shardspiritplaced", 1);
+    store->save();
+  }
+  Options opts;
+  opts.headless = true;
+  opts.echoConsole = false;
+  opts.dataDir = dataDir.string();
+  opts.seed = kSeed;
+  game::Game g(opts);
+  g.start();
+  Engine& e = g.engine();
+  auto settle = [&] {
+    for (int i = 0; i < 600 && (g.busy() || e.scenes().changing()); ++i) e.step();
   };
-  for (int i = 0; i < kWarmupFrames; ++i) frame(nullptr);
-  Figures f;
-  for (int i = 0; i < kFrames; ++i) frame(&f);
-  for (SDL_Texture* t : {bg, tile, spark}) SDL_DestroyTexture(t);
-  return f;
+  settle();
+  if (!g.gotoScreen("bridgealtar")) {
+    std::printf("bridge altar: no such screen\n");
+    return;
+  }
+  e.step();
+  settle();
+  SdlRenderer renderer(sdl, e.images(), e.fonts());
+  FrameStats stats;
+  for (int i = 0; i < 90; ++i) runFrame(e, sdl, renderer, 1, stats);
+  long n = 0;
+  int allocating = 0;  // frames that allocate at all
+  for (int i = 0; i < 300; ++i) {
+    const long a0 = gAllocations.load();
+    runFrame(e, sdl, renderer, 1, stats);
+    const long a = gAllocations.load() - a0;
+    n += a;
+    allocating += a > 0;
+  }
+  std::printf("bridge altar: %zu live particles, %d draw calls, %.2f heap allocations a frame,"
+              " in %d of 300 frames (target 0: %s)\n",
+              e.particles().particleCount(), renderer.drawCalls(), double(n) / 300, allocating,
+              n == 0 ? "met" : "MISSED");
 }
 
 }  // namespace
@@ -221,12 +504,14 @@ int main() {
   }
   fs::path dir = fs::temp_directory_path() / ("sk-bench-frame-" + std::to_string(getpid()));
   writeArt(dir);
+  const Workload work = makeWorkload();
 
   Options opts;
   opts.headless = true;  // recorded audio; the bench paces nothing, it times each frame
   opts.assets = dir.string();
   opts.echoConsole = false;
   opts.windowW = 960, opts.windowH = 640;
+  opts.seed = kSeed;
   int rc = 1;
   {
     Engine engine(opts);
@@ -234,15 +519,36 @@ int main() {
     if (win.ok()) {
       SDL_RendererInfo info;
       SDL_GetRendererInfo(win.renderer(), &info);
-      std::printf("frame cost: %d x %d window, renderer \"%s\" on video driver \"%s\", %d frames\n",
-                  opts.windowW, opts.windowH, info.name, SDL_GetCurrentVideoDriver(), kFrames);
-      Figures e = runEngine(engine, win.renderer());
-      Figures b = runBaseline(win.renderer(), dir);
-      print("engine", e);
-      print("baseline", b);
-      double ratio = median(b.cpu) > 0 ? median(e.cpu) / median(b.cpu) : 0;
-      std::printf("engine/baseline cpu ratio (medians): %.2f (target at most 1.50)\n", ratio);
-      rc = 0;
+      std::printf("frame: %d x %d window, renderer \"%s\" on video driver \"%s\", %d frames after"
+                  " %d warm-up, medians\n",
+                  opts.windowW, opts.windowH, info.name, SDL_GetCurrentVideoDriver(), kFrames,
+                  kWarmupFrames);
+      EngineVariant eng(engine, win.renderer(), work);
+      PlainVariant one(win.renderer(), dir, work, false), batch(win.renderer(), dir, work, true);
+      Figures fe{"engine"}, fo{"plain, one a draw"}, fb{"plain, geometry"};
+      for (int i = 0; i < kFillSteps; ++i) eng.fill(), one.fill(), batch.fill();
+      for (int i = 0; i < kWarmupFrames; ++i)
+        eng.frame(nullptr), one.frame(nullptr), batch.frame(nullptr);
+      // Interleaved, so a slow spell of the machine falls on all three alike.
+      for (int i = 0; i < kFrames; ++i) eng.frame(&fe), one.frame(&fo), batch.frame(&fb);
+      eng.sum(fe), one.sum(fo), batch.sum(fb);
+      std::printf("particles: %zu / %zu / %zu live; checksums %.4f / %.4f / %.4f (%s)\n", fe.live,
+                  fo.live, fb.live, fe.checksum, fo.checksum, fb.checksum,
+                  fe.live == fo.live && std::fabs(fe.checksum - fo.checksum) < 1e-3 * fe.live
+                      ? "same work"
+                      : "DIFFERENT WORK");
+      for (const Figures* f : {&fe, &fo, &fb}) print(*f);
+      // Timing targets are printed, not enforced: the flush, most of the CPU side here, is the
+      // driver's and moves by a few per cent from run to run.
+      const double cpu = median(fe.cpu) / median(fo.cpu);
+      ratio("cpu side engine / plain one a draw", cpu, 1.0);
+      std::printf("%-44s %.2f (aimed at 0.80 or less: %s)\n", "", cpu, cpu <= 0.8 ? "met" : "not met");
+      std::printf("%-44s %.2f\n", "cpu side engine / plain geometry", median(fe.cpu) / median(fb.cpu));
+      std::printf("%-44s %.2f / %.2f\n", "update + draw calls engine / plain one, geometry",
+                  median(fe.own) / median(fo.own), median(fe.own) / median(fb.own));
+      ratio("whole frame engine / plain one a draw", median(fe.whole) / median(fo.whole), 1.0);
+      rc = ratio("heap allocations a frame, engine", double(fe.allocations) / kFrames, 0) ? 0 : 1;
+      altarAllocations(win.renderer(), dir / "data");
     } else {
       for (const auto& line : engine.console().lines()) std::fprintf(stderr, "%s\n", line.c_str());
     }

@@ -37,6 +37,7 @@ void Affine::apply(float x, float y, float& ox, float& oy) const {
 }
 
 Affine Affine::of(float x, float y, float rotationDeg, float sx, float sy) {
+  if (rotationDeg == 0) return {sx, 0, 0, sy, x, y};  // most objects: no trigonometry
   double r = rotationDeg * M_PI / 180.0;
   float cs = float(std::cos(r)), sn = float(std::sin(r));
   // y grows downwards, so a positive angle turns clockwise on screen.

@@ -31,9 +31,11 @@ class Group;
 // Returns true to stop the touch going further down.
 using TouchListener = std::function<bool(DisplayObject&, const TouchEvent&)>;
 
-// An image drawn on top of a group's children (particles); never hit-tested.
+// An image drawn on top of a group's children (particles); never hit-tested. Sprites are
+// collected afresh for every draw, so the image is borrowed, not copied: the name belongs to
+// whoever reports the sprite and must outlive the draw.
 struct Sprite {
-  std::string image;  // empty: a plain square of the tint
+  const std::string* image = nullptr;  // null: a plain square of the tint
   float x = 0, y = 0, w = 1, h = 1, rotation = 0, alpha = 1;
   Color tint;
   Blend blend = Blend::Normal;
@@ -162,11 +164,19 @@ class Text : public DisplayObject {
   float width() const override;
   float height() const override;
   bool hitLocal(float lx, float ly) const override;
-  std::vector<std::string> lines() const;  // as laid out for drawing
+  // As laid out for drawing: wrapped once and kept until the text, size or box width
+  // changes (a new wrap is the only work a changed text costs).
+  const std::vector<std::string>& lines() const;
   FontLibrary* fonts() const { return fonts_; }
+  // How many times the text has been laid out, to show the layout is kept.
+  int layouts() const { return layouts_; }
 
  private:
   FontLibrary* fonts_;
+  mutable std::vector<std::string> lines_;
+  mutable std::string laidText_;
+  mutable float laidSize_ = -1, laidBoxW_ = -1;
+  mutable int layouts_ = 0;
 };
 
 // Finds the natural size of an image file; a missing file reports false.

@@ -24,7 +24,7 @@ Extent extent(const Text& t) {
   }
   if (!fonts) return {};
   Extent e;
-  std::vector<std::string> lines = t.lines();
+  const std::vector<std::string>& lines = t.lines();
   for (const std::string& line : lines) e.w = std::max(e.w, fonts->lineWidth(line, t.size));
   e.h = static_cast<float>(lines.size()) * fonts->lineHeight(t.size);
   return e;
@@ -32,9 +32,18 @@ Extent extent(const Text& t) {
 
 }  // namespace
 
-std::vector<std::string> Text::lines() const {
-  if (!fonts_) return {text};
-  return fonts_->wrap(text, size, boxW);
+const std::vector<std::string>& Text::lines() const {
+  // Comparing the text costs far less than measuring every word through the font.
+  if (layouts_ > 0 && size == laidSize_ && boxW == laidBoxW_ && text == laidText_) return lines_;
+  if (fonts_)
+    lines_ = fonts_->wrap(text, size, boxW);
+  else
+    lines_.assign(1, text);
+  laidText_ = text;
+  laidSize_ = size;
+  laidBoxW_ = boxW;
+  ++layouts_;
+  return lines_;
 }
 
 float Text::width() const { return extent(*this).w * xScale; }

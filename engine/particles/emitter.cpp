@@ -12,6 +12,7 @@ namespace sk {
 namespace {
 
 constexpr double kRadians = M_PI / 180.0;
+constexpr float kRadiansF = float(kRadians), kDegrees = float(180.0 / M_PI);
 constexpr float kMarkerSize = 6;
 
 // A uniform fraction in [0, 1) from the top 53 bits: the same on every platform.
@@ -20,44 +21,58 @@ double uniform(std::mt19937_64& random) { return double(random() >> 11) * 0x1.0p
 float spread(float base, float variation, double u) { return base + variation * float(2 * u - 1); }
 
 // The in-rate acts until the out-delay, the out-rate from then on (when one is set).
-float phased(float start, float in, const std::optional<float>& out, Micros outDelay, double t,
+float phased(float start, float in, const std::optional<float>& out, float outDelay, float t,
              float cap) {
-  double d = outDelay * 1e-6;
-  if (!out || t < d) return std::clamp(float(start + in * t), 0.f, cap);
-  float atDelay = std::clamp(float(start + in * d), 0.f, cap);
-  return std::clamp(float(atDelay + *out * (t - d)), 0.f, cap);
+  if (!out || t < outDelay) return std::clamp(start + in * t, 0.f, cap);
+  const float atDelay = std::clamp(start + in * outDelay, 0.f, cap);
+  return std::clamp(atDelay + *out * (t - outDelay), 0.f, cap);
 }
 
 // Degrees, 0 up and clockwise, of a direction in screen space (y down).
-float headingOf(double vx, double vy) { return float(std::atan2(vx, -vy) / kRadians); }
+float headingOf(float vx, float vy) { return std::atan2(vx, -vy) * kDegrees; }
 
 }  // namespace
 
+// Float throughout: a frame needs no more, and the update stays as cheap as plain code.
 void placeParticle(Particle& p) {
   const ParticleProps& props = *p.props;
-  const double t = p.age * 1e-6;
-  const double dist = p.speed * t + 0.5 * p.speedChange * t * t;
-  p.x = float(p.bornX + p.dirX * dist);
-  p.y = float(p.bornY + p.dirY * dist + 0.5 * p.pull * t * t);
+  const float t = float(double(p.age) * 1e-6);
+  const float dist = p.speed * t + 0.5f * p.speedChange * t * t;
+  p.x = p.bornX + p.dirX * dist;
+  p.y = p.bornY + p.dirY * dist + 0.5f * p.pull * t * t;
 
-  p.rotation = float(p.rotation0 + props.rotationChange * t);
+  p.rotation = p.rotation0 + props.rotationChange * t;
   if (props.faceMotion) {
-    double v = p.speed + p.speedChange * t;
-    double vx = p.dirX * v, vy = p.dirY * v + p.pull * t;
-    p.rotation += std::hypot(vx, vy) > 1e-6 ? headingOf(vx, vy) : headingOf(p.dirX, p.dirY);
+    const float v = p.speed + p.speedChange * t;
+    const float vx = p.dirX * v, vy = p.dirY * v + p.pull * t;
+    p.rotation += std::hypot(vx, vy) > 1e-6f ? headingOf(vx, vy) : headingOf(p.dirX, p.dirY);
   }
-  p.alpha = phased(p.alpha0, props.fadeInSpeed, props.fadeOutSpeed, props.fadeOutDelay, t, 1);
-  p.scale = phased(p.scale0, props.scaleInSpeed, props.scaleOutSpeed, props.scaleOutDelay, t,
-                   props.maxScale.value_or(std::numeric_limits<float>::infinity()));
+  // Most types neither fade nor grow; their birth values, clamped at birth, stand.
+  if (props.fadeInSpeed != 0 || props.fadeOutSpeed) {
+    const float fadeDelay = float(double(props.fadeOutDelay) * 1e-6);
+    p.alpha = phased(p.alpha0, props.fadeInSpeed, props.fadeOutSpeed, fadeDelay, t, 1);
+  } else {
+    p.alpha = std::clamp(p.alpha0, 0.f, 1.f);
+  }
+  if (props.scaleInSpeed != 0 || props.scaleOutSpeed || props.maxScale) {
+    const float scaleDelay = float(double(props.scaleOutDelay) * 1e-6);
+    p.scale = phased(p.scale0, props.scaleInSpeed, props.scaleOutSpeed, scaleDelay, t,
+                     props.maxScale.value_or(std::numeric_limits<float>::infinity()));
+  } else {
+    p.scale = std::max(p.scale0, 0.f);
+  }
 
   const float s = p.scale * p.size;
   p.w = props.width * s;
   p.h = props.height * s;
+  p.cx = p.x;
+  p.cy = p.y;
   // The pivot stays put while the image turns and scales about it.
-  const double r = p.rotation * kRadians, cs = std::cos(r), sn = std::sin(r);
-  const double ox = -props.xReference * s, oy = -props.yReference * s;
-  p.cx = float(p.x + ox * cs - oy * sn);
-  p.cy = float(p.y + ox * sn + oy * cs);
+  if (props.xReference == 0 && props.yReference == 0) return;
+  const float r = p.rotation * kRadiansF, cs = std::cos(r), sn = std::sin(r);
+  const float ox = -props.xReference * s, oy = -props.yReference * s;
+  p.cx = p.x + ox * cs - oy * sn;
+  p.cy = p.y + ox * sn + oy * cs;
 }
 
 Emitter::Emitter(float x0, float y0, float angle, EmitterFlags f)
@@ -90,7 +105,10 @@ void Emitter::stop() {
 }
 
 void Emitter::clearParticles() {
-  for (auto& a : attached_) a.live.clear();
+  for (auto& a : attached_) {
+    a.live.clear();
+    a.held.clear();
+  }
 }
 
 std::size_t Emitter::particleCount() const {
@@ -124,6 +142,11 @@ void Emitter::advance(Micros from, Micros to, std::mt19937_64& random) {
       placeParticle(p);
       return p.props->killOutside && offScreen(p);
     });
+    // Particles stay in birth order, so the sets before the oldest one's are unused.
+    const ParticleProps* oldest = a.live.empty() ? nullptr : a.live.front().props;
+    std::size_t unused = 0;
+    while (unused + 1 < a.held.size() && a.held[unused].get() != oldest) ++unused;
+    if (unused > 0) a.held.erase(a.held.begin(), a.held.begin() + std::ptrdiff_t(unused));
   }
 
   if (running_) {
@@ -173,8 +196,9 @@ void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
 
   const auto& props = a.type->snapshot();
   if (age >= props->lifetime) return;  // born and gone within one update
+  if (a.held.empty() || a.held.back() != props) a.held.push_back(props);
   Particle p;
-  p.props = props;
+  p.props = props.get();
   p.size = scale_;
   const float frame = props->emitterRotation ? rotation : 0;
   const double dir = spread(frame, props->directionVariation, u[0]) * kRadians;
@@ -215,7 +239,7 @@ void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
   p.age = age;
   placeParticle(p);
   if (props->killOutside && offScreen(p)) return;
-  a.live.push_back(std::move(p));
+  a.live.push_back(p);
 }
 
 void Emitter::overlaySprites(std::vector<Sprite>& out) const {
@@ -227,9 +251,10 @@ void Emitter::overlaySprites(std::vector<Sprite>& out) const {
       const ParticleProps& props = *p.props;
       Sprite s;
       if (p.image >= 0) {
-        std::size_t i = std::size_t(p.image);
-        if (props.imageRate > 0) i += std::size_t(p.age * 1e-6 * props.imageRate);
-        s.image = props.images[i % props.images.size()];
+        std::size_t i = std::size_t(p.image);  // below the list's size
+        if (props.imageRate > 0)
+          i = (i + std::size_t(p.age * 1e-6 * props.imageRate)) % props.images.size();
+        s.image = &props.images[i];
       }
       s.x = p.cx;
       s.y = p.cy;
@@ -239,7 +264,7 @@ void Emitter::overlaySprites(std::vector<Sprite>& out) const {
       s.alpha = shown;
       s.tint = Color{props.tint.r, props.tint.g, props.tint.b, 1};
       s.blend = props.blend;
-      out.push_back(std::move(s));
+      out.push_back(s);
     }
   }
   if (flags.marker) {
@@ -248,7 +273,7 @@ void Emitter::overlaySprites(std::vector<Sprite>& out) const {
     m.y = y;
     m.w = m.h = kMarkerSize;
     m.alpha = alpha;
-    out.push_back(std::move(m));
+    out.push_back(m);
   }
 }
 

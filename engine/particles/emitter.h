@@ -21,8 +21,9 @@ struct EmitterFlags {
 };
 
 // One living particle: what it was born with, and where the last update left it.
+// Plain data, so the update moves particles as cheaply as plain code would.
 struct Particle {
-  std::shared_ptr<const ParticleProps> props;
+  const ParticleProps* props = nullptr;  // kept alive by the emitter while the particle lives
   float bornX = 0, bornY = 0;                  // the pivot at birth, in the parent group's space
   float dirX = 0, dirY = -1;                   // unit direction of travel
   float speed = 0, speedChange = 0, pull = 0;  // already multiplied by the emitter scale
@@ -77,7 +78,9 @@ class Emitter : public DisplayObject {
     std::shared_ptr<ParticleType> type;
     double rate;
     Micros duration, delay;
-    std::vector<Particle> live;
+    std::vector<Particle> live;  // in birth order
+    // The property sets living particles were born with, oldest first.
+    std::vector<std::shared_ptr<const ParticleProps>> held;
     bool starting = false;  // begins its run at the next update
     bool active = false;    // in a run: waiting out its delay or emitting
     Micros cycleStart = 0;

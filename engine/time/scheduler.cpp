@@ -103,8 +103,12 @@ struct Item : Task {
 struct Scheduler::Impl {
   std::vector<std::shared_ptr<Item>> items;  // creation order
   std::uint64_t nextSeq = 1;
-  std::map<int, FrameListener> listeners;
+  // Shared, so a listener that removes itself is not destroyed while it runs.
+  std::map<int, std::shared_ptr<FrameListener>> listeners;
   int nextListener = 1;
+  // Kept between frames so that a frame allocates nothing; a nested frame gets fresh ones.
+  std::vector<std::shared_ptr<Item>> due, running;
+  std::vector<int> ids;
 
   void prune() {
     items.erase(std::remove_if(items.begin(), items.end(),
@@ -144,7 +148,7 @@ TaskHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, const 
 
 int Scheduler::addFrameListener(FrameListener fn) {
   int id = impl_->nextListener++;
-  impl_->listeners[id] = std::move(fn);
+  impl_->listeners[id] = std::make_shared<FrameListener>(std::move(fn));
   return id;
 }
 
@@ -154,7 +158,8 @@ void Scheduler::runFrame(Micros t) {
   now_ = std::max(now_, t);
   const std::uint64_t frameSeq = impl_->nextSeq;
 
-  std::vector<std::shared_ptr<Item>> due;
+  std::vector<std::shared_ptr<Item>> due = std::move(impl_->due);
+  due.clear();
   for (const auto& i : impl_->items)
     if (i->pending() && i->seq < frameSeq && i->due <= now_) due.push_back(i);
   std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
@@ -173,7 +178,8 @@ void Scheduler::runFrame(Micros t) {
   }
 
   // Running tweens, in the order they were started.
-  std::vector<std::shared_ptr<Item>> running;
+  std::vector<std::shared_ptr<Item>> running = std::move(impl_->running);
+  running.clear();
   for (const auto& i : impl_->items)
     if (i->isTween && i->pending() && i->seq < frameSeq && i->begin <= now_) running.push_back(i);
   for (const auto& i : running)
@@ -181,15 +187,22 @@ void Scheduler::runFrame(Micros t) {
 
   impl_->prune();
 
-  std::vector<int> ids;
-  ids.reserve(impl_->listeners.size());
+  // Released before the listeners run: they may free what the items hold.
+  due.clear();
+  running.clear();
+  impl_->due = std::move(due);
+  impl_->running = std::move(running);
+
+  std::vector<int> ids = std::move(impl_->ids);
+  ids.clear();
   for (const auto& [id, fn] : impl_->listeners) ids.push_back(id);
   for (int id : ids) {
     auto it = impl_->listeners.find(id);
     if (it == impl_->listeners.end()) continue;
-    auto fn = it->second;  // the listener may remove itself
-    fn();
+    std::shared_ptr<FrameListener> fn = it->second;  // the listener may remove itself
+    (*fn)();
   }
+  impl_->ids = std::move(ids);
 }
 
 std::optional<Micros> Scheduler::nextDue() const {

@@ -1,6 +1,7 @@
 // SdlRenderer: a depth-first walk of the stage composing each object's transform and
-// alpha, then one SDL draw call per image, rectangle, text line and sprite. Transforms
-// without shear go through SDL_RenderCopyExF; anything else becomes two triangles.
+// alpha, then one SDL draw call per image, rectangle and text line, and one per run of
+// sprites sharing a texture and blend. Transforms without shear go through
+// SDL_RenderCopyExF; anything else, and every sprite, becomes two triangles.
 #include "engine/display/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
@@ -21,7 +22,9 @@ constexpr std::size_t kLineCacheSize = 256;
 constexpr float kPlaceholderLabelSize = 10;
 constexpr float kPi = 3.14159265358979f;
 
-Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+// Rounds half up, as lround does for these non-negative values, without a library call: it
+// runs four times for every sprite.
+Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
 
 Affine translate(float x, float y) { return Affine{1, 0, 0, 1, x, y}; }
 
@@ -35,10 +38,13 @@ Color placeholderColor(const std::string& file) {
   return {channel(0), channel(8), channel(16), 1};
 }
 
-std::string baseName(const std::string& file) {
+std::string_view baseName(const std::string& file) {
   std::size_t slash = file.find_last_of('/');
-  return slash == std::string::npos ? file : file.substr(slash + 1);
+  std::string_view name(file);
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
+
+SDL_Color toColor(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
 }  // namespace
 
@@ -113,11 +119,7 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
   sprites_.clear();
   for (const ObjectRef& child : children)
     if (child->visible && child->alpha > 0) child->overlaySprites(sprites_);
-  if (sprites_.empty()) return;
-  // A group that only moves, turns and scales evenly lets each sprite skip its own matrix.
-  Placement unit;
-  bool even = place(m, 1, 1, unit) && !unit.mirrored && std::fabs(unit.w - unit.h) < 1e-4f;
-  for (const Sprite& s : sprites_) drawSprite(s, m, even ? &unit : nullptr, alpha);
+  if (!sprites_.empty()) drawSprites(m, alpha);
 }
 
 void SdlRenderer::drawImage(const Image& img, const Affine& m, float alpha) {
@@ -127,23 +129,77 @@ void SdlRenderer::drawImage(const Image& img, const Affine& m, float alpha) {
     drawPlaceholder(img.file, m, img.w, img.h, alpha, img.blend, true);
 }
 
-void SdlRenderer::drawSprite(const Sprite& s, const Affine& m, const Placement* group,
-                             float alpha) {
-  Color c = s.tint;
-  c.a = s.alpha * alpha;
-  SDL_Texture* tex = s.image.empty() ? nullptr : imageTexture(s.image);
-  if (!s.image.empty() && !tex) {
-    // Hundreds of labels would only hide the scene; the colour names the file well enough.
-    drawPlaceholder(s.image, m * Affine::of(s.x, s.y, s.rotation, 1, 1), s.w, s.h, c.a, s.blend,
-                    false);
-  } else if (group) {
-    Placement p{0, 0, std::fabs(s.w) * group->w, std::fabs(s.h) * group->w,
-                group->angle + s.rotation, false};
-    m.apply(s.x, s.y, p.cx, p.cy);
-    put(tex, nullptr, p, c, s.blend);
-  } else {
-    quad(tex, nullptr, m * Affine::of(s.x, s.y, s.rotation, 1, 1), s.w, s.h, c, s.blend);
+void SdlRenderer::drawSprites(const Affine& m, float alpha) {
+  // Sprites of one type share the very name, so a run is found by comparing pointers.
+  const std::string* lastImage = nullptr;
+  SDL_Texture* lastTexture = nullptr;
+  auto textureOf = [&](const Sprite& s) {
+    if (s.image && s.image != lastImage) {
+      lastImage = s.image;
+      lastTexture = imageTexture(*s.image);
+    }
+    return s.image ? lastTexture : nullptr;
+  };
+  for (std::size_t i = 0; i < sprites_.size();) {
+    SDL_Texture* tex = textureOf(sprites_[i]);
+    const Blend blend = sprites_[i].blend;
+    const SDL_BlendMode mode = blendMode(blend);
+    vertices_.clear();
+    indices_.clear();
+    // A missing image joins plain squares: both are untextured, each vertex has its colour.
+    std::size_t j = i;
+    do {
+      const Sprite& sp = sprites_[j];
+      appendSprite(sp, m, alpha, mode == screen_, sp.image && !tex);
+      ++j;
+    } while (batching_ && j < sprites_.size() && sprites_[j].blend == blend &&
+             textureOf(sprites_[j]) == tex);
+    i = j;
+    if (vertices_.empty()) continue;
+    if (tex) {
+      // The colour is in the vertices; a mod left by an image draw must not tint them.
+      SDL_SetTextureBlendMode(tex, mode);
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+    } else {
+      SDL_SetRenderDrawBlendMode(r_, mode);
+    }
+    SDL_RenderGeometry(r_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++calls_;
   }
+}
+
+bool SdlRenderer::appendSprite(const Sprite& s, const Affine& m, float alpha, bool screen,
+                               bool missing) {
+  Color c = s.tint;
+  // A missing image shows as its file's colour; hundreds of labels would only hide the scene.
+  if (missing) c = placeholderColor(*s.image);
+  c.a = s.alpha * alpha;
+  if (c.a <= 0 || s.w == 0 || s.h == 0) return false;
+  if (screen) c = {c.r * c.a, c.g * c.a, c.b * c.a, 1};  // as prepare() folds it
+  const SDL_Color col = toColor(c);
+  // Corners turned about the sprite's centre, then through the group's transform.
+  float cs = 1, sn = 0;
+  if (s.rotation != 0) {
+    const float r = s.rotation * kPi / 180;
+    cs = std::cos(r);
+    sn = std::sin(r);
+  }
+  const float hw = std::fabs(s.w) / 2, hh = std::fabs(s.h) / 2;
+  const Affine local{cs, sn, -sn, cs, s.x, s.y};
+  const Affine world = m * local;
+  const float corners[4][4] = {{-hw, -hh, 0, 0}, {hw, -hh, 1, 0}, {hw, hh, 1, 1}, {-hw, hh, 0, 1}};
+  const int base = static_cast<int>(vertices_.size());
+  for (const auto& k : corners) {
+    SDL_Vertex v;
+    world.apply(k[0], k[1], v.position.x, v.position.y);
+    v.color = col;
+    v.tex_coord = {k[2], k[3]};
+    vertices_.push_back(v);
+  }
+  for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+  return true;
 }
 
 void SdlRenderer::drawPlaceholder(const std::string& file, const Affine& m, float w, float h,
@@ -166,11 +222,11 @@ void SdlRenderer::drawPlaceholder(const std::string& file, const Affine& m, floa
 }
 
 void SdlRenderer::drawText(const Text& t, const Affine& m, float alpha) {
-  std::vector<std::string> lines = t.lines();
+  const std::vector<std::string>& lines = t.lines();
   int px = static_cast<int>(std::lround(t.size * pixelScale_));
   float lineH = fonts_.lineHeight(t.size);
-  std::vector<const Line*> drawn;
-  drawn.reserve(lines.size());
+  std::vector<const Line*>& drawn = textLines_;
+  drawn.clear();
   float widest = 0;
   for (const std::string& text : lines) {
     const Line* line = text.empty() ? nullptr : lineTexture(text, px);
@@ -214,11 +270,19 @@ bool SdlRenderer::place(const Affine& m, float w, float h, Placement& p) {
 bool SdlRenderer::prepare(SDL_Texture* tex, Color c, Blend blend, SDL_Color& col) {
   if (c.a <= 0) return false;
   SDL_BlendMode mode = blendMode(blend);
+  // An opaque texture drawn whole over what is below needs no blending, which the GPU
+  // (or the software rasteriser) would otherwise do for every pixel.
+  if (tex && mode == SDL_BLENDMODE_BLEND && c.a >= 1) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) == 0 &&
+        !SDL_ISPIXELFORMAT_ALPHA(format))
+      mode = SDL_BLENDMODE_NONE;
+  }
   if (mode == screen_) {
     // The factors cannot see the modulating alpha, so it is folded into the colour.
     c = {c.r * c.a, c.g * c.a, c.b * c.a, 1};
   }
-  col = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+  col = toColor(c);
   if (tex) {
     SDL_SetTextureBlendMode(tex, mode);
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
@@ -313,16 +377,20 @@ SDL_Texture* SdlRenderer::imageTexture(const std::string& file) {
   return tex;
 }
 
-const SdlRenderer::Line* SdlRenderer::lineTexture(const std::string& text, int pixelSize) {
-  std::string key = std::to_string(pixelSize) + '\n' + text;
-  if (auto it = lineIndex_.find(key); it != lineIndex_.end()) {
+std::size_t SdlRenderer::LineHash::operator()(const LineKeyView& k) const {
+  return std::hash<std::string_view>{}(k.text) * 31 + static_cast<std::size_t>(k.px);
+}
+
+const SdlRenderer::Line* SdlRenderer::lineTexture(std::string_view text, int pixelSize) {
+  if (auto it = lineIndex_.find(LineKeyView{pixelSize, text}); it != lineIndex_.end()) {
     lines_.splice(lines_.begin(), lines_, it->second);
     return &it->second->second;
   }
   TTF_Font* font = fonts_.font(static_cast<float>(pixelSize));
   if (!font) return nullptr;
   // Rendered white once; colour and alpha are applied per draw.
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  LineKey key{pixelSize, std::string(text)};
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
   Line line{SDL_CreateTextureFromSurface(r_, s), s->w, s->h};
   SDL_FreeSurface(s);
@@ -333,8 +401,8 @@ const SdlRenderer::Line* SdlRenderer::lineTexture(const std::string& text, int p
     lineIndex_.erase(lines_.back().first);
     lines_.pop_back();
   }
-  lines_.emplace_front(key, line);
-  lineIndex_[key] = lines_.begin();
+  lines_.emplace_front(std::move(key), line);
+  lineIndex_.emplace(lines_.front().first, lines_.begin());
   return &lines_.front().second;
 }
 

@@ -7,6 +7,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,13 +32,37 @@ class SdlRenderer {
   int drawCalls() const { return calls_; }
   // False when the renderer cannot blend "screen" and falls back to additive.
   bool screenBlendSupported();
+  // On (the default), consecutive sprites of one texture and blend go to SDL in one call;
+  // off, one call a sprite. Both draw the same triangles in the same order.
+  void setBatching(bool on) { batching_ = on; }
 
  private:
   struct Line {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;  // texture pixels
   };
-  using LineCache = std::list<std::pair<std::string, Line>>;
+  // A text line at a pixel size; looked up by a view, so a hit builds no string.
+  struct LineKey {
+    int px = 0;
+    std::string text;
+  };
+  struct LineKeyView {
+    int px = 0;
+    std::string_view text;
+  };
+  struct LineHash {
+    using is_transparent = void;
+    std::size_t operator()(const LineKeyView& k) const;
+    std::size_t operator()(const LineKey& k) const { return (*this)(LineKeyView{k.px, k.text}); }
+  };
+  struct LineEq {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.px == b.px && std::string_view(a.text) == std::string_view(b.text);
+    }
+  };
+  using LineCache = std::list<std::pair<LineKey, Line>>;
   // A rectangle as SDL draws it: centre and size in points, clockwise turn in degrees.
   struct Placement {
     float cx = 0, cy = 0, w = 0, h = 0, angle = 0;
@@ -47,8 +72,11 @@ class SdlRenderer {
   void drawGroup(const Group& g, const Affine& m, float alpha);
   void drawImage(const Image& img, const Affine& m, float alpha);
   void drawText(const Text& t, const Affine& m, float alpha);
-  // group: the group's own placement when it has no shear or mirror, for a short cut.
-  void drawSprite(const Sprite& s, const Affine& m, const Placement* group, float alpha);
+  // The sprites collected for one group, in runs of one texture and blend.
+  void drawSprites(const Affine& m, float alpha);
+  // Adds the sprite's two triangles to the run; false when it would not show. missing: its
+  // image could not be loaded, so it shows as its placeholder colour.
+  bool appendSprite(const Sprite& s, const Affine& m, float alpha, bool screen, bool missing);
   void drawPlaceholder(const std::string& file, const Affine& m, float w, float h, float alpha,
                        Blend blend, bool labelled);
   // Covers the w x h rectangle centred on local (0, 0) with tex (src part, or all of it), or
@@ -64,7 +92,7 @@ class SdlRenderer {
                 SDL_Color c);
   SDL_BlendMode blendMode(Blend blend);
   SDL_Texture* imageTexture(const std::string& file);  // null: missing or unreadable
-  const Line* lineTexture(const std::string& text, int pixelSize);
+  const Line* lineTexture(std::string_view text, int pixelSize);
 
   SDL_Renderer* r_;
   AssetImages& images_;
@@ -72,11 +100,16 @@ class SdlRenderer {
   std::unordered_map<std::string, SDL_Texture*> textures_;
   std::unordered_map<std::string, SDL_Texture*>::iterator lastTexture_;
   LineCache lines_;  // most recently used first
-  std::unordered_map<std::string, LineCache::iterator> lineIndex_;
+  std::unordered_map<LineKey, LineCache::iterator, LineHash, LineEq> lineIndex_;
   SDL_BlendMode screen_;
   int screenOk_ = -1;      // -1 until the renderer has been asked
   float pixelScale_ = 1;   // output pixels per logical point, so text is rasterised sharp
+  // Scratch kept between frames, so a steady frame allocates nothing.
   std::vector<Sprite> sprites_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<const Line*> textLines_;
+  bool batching_ = true;
   int calls_ = 0;
 };
 

@@ -109,6 +109,43 @@ TEST_F(FontTest, TextObjectSizes) {
   EXPECT_EQ(open.height(), fonts.lineHeight(20));
 }
 
+// A text is wrapped once and kept: only a change of its words, size or box width lays it out
+// again, and what it then holds is the new wrap, never the old one.
+TEST_F(FontTest, TextKeepsItsWrapUntilWhatShapesItChanges) {
+  const std::string before = "the gate opens only for one who carries the lion's key";
+  struct Case {
+    const char* change;
+    void (*apply)(Text&);
+    bool rewraps;
+  };
+  const Case cases[] = {
+      {"nothing", [](Text&) {}, false},
+      {"the same words again", [](Text& t) { t.text = "the gate opens only for one who carries the lion's key"; }, false},
+      {"the box height", [](Text& t) { t.boxH = 300; }, false},
+      {"colour, place, alpha and turn",
+       [](Text& t) {
+         t.color = {1, 0, 0, 1};
+         t.x = 40, t.y = 50, t.alpha = 0.5f, t.rotation = 10;
+       },
+       false},
+      {"the words", [](Text& t) { t.text = "the gate stays shut"; }, true},
+      {"the size", [](Text& t) { t.size = 20; }, true},
+      {"the box width", [](Text& t) { t.boxW = 200; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Text t(&fonts, before, 14, 90, 120);
+    ASSERT_EQ(t.lines(), fonts.wrap(before, 14, 90));
+    t.width(), t.height(), t.hitLocal(0, 0), t.lines();  // measuring reuses the layout
+    ASSERT_EQ(t.layouts(), 1);
+    c.apply(t);
+    EXPECT_EQ(t.lines(), fonts.wrap(t.text, t.size, t.boxW));
+    EXPECT_EQ(t.layouts(), c.rewraps ? 2 : 1);
+    t.lines();
+    EXPECT_EQ(t.layouts(), c.rewraps ? 2 : 1) << "laid out again with nothing changed";
+  }
+}
+
 TEST(FontFallback, MissingFontMeasuresApproximatelyAndWarnsOnce) {
   ::testing::internal::CaptureStderr();
   FontLibrary fonts("/nonexistent/NoSuchFont.ttf");

@@ -247,8 +247,9 @@ TEST_F(RenderTest, SpritesDrawAboveTheirGroupInItsSpace) {
   source->x = 300;  // the emitter's own position does not move what it emitted
   Sprite square;
   square.x = 20, square.w = 20, square.h = 20, square.tint = {0, 1, 0, 1};
+  const std::string dotFile = "images/dot.png";
   Sprite dot;
-  dot.image = "images/dot.png";
+  dot.image = &dotFile;
   dot.x = 80, dot.w = 10, dot.h = 10, dot.tint = {1, 0, 1, 1}, dot.alpha = 0.5f;
   source->sprites = {square, dot};
   group->insert(source);
@@ -262,6 +263,88 @@ TEST_F(RenderTest, SpritesDrawAboveTheirGroupInItsSpace) {
   source->visible = false;
   shot = render();
   EXPECT_TRUE(near(pixel(shot.get(), 120, 100), {0, 0, 255}, 1));
+}
+
+// Sprites of one texture and blend go to SDL in one call a run, yet the picture is the one
+// drawn a sprite at a time: overlapping sprites keep their order within a run and across
+// runs of another texture or blend, and a missing image keeps its own colour in a run.
+TEST_F(RenderTest, BatchedSpritesDrawExactlyAsOneCallASprite) {
+  writeImage("images/a.png", 8, 8, {255, 255, 255});
+  writeImage("images/b.png", 8, 8, {255, 255, 255});
+  const std::string a = "images/a.png", b = "images/b.png", gone = "images/gone.png";
+  auto group = stage_->newGroup(top());
+  group->x = 20, group->y = 20, group->rotation = 5, group->xScale = 1.5f;
+  auto source = std::make_shared<SpriteSource>();
+  group->insert(source);
+  struct Piece {
+    const std::string* image;
+    Color tint;
+    Blend blend;
+  };
+  // Runs: a a a | b | a a | squares and a placeholder | a (additive) | a.
+  const Piece pieces[] = {{&a, {1, 0, 0, 1}, Blend::Normal},  {&a, {0, 1, 0, 1}, Blend::Normal},
+                          {&a, {0, 0, 1, 1}, Blend::Normal},  {&b, {1, 1, 0, 1}, Blend::Normal},
+                          {&a, {1, 0, 1, 1}, Blend::Normal},  {&a, {0, 1, 1, 1}, Blend::Normal},
+                          {nullptr, {1, 1, 1, 1}, Blend::Normal}, {&gone, {1, 1, 1, 1}, Blend::Normal},
+                          {nullptr, {0.5f, 0, 0, 1}, Blend::Normal}, {&a, {0, 0.5f, 0, 1}, Blend::Add},
+                          {&a, {0.2f, 0.2f, 0.9f, 1}, Blend::Normal}};
+  float x = 30;
+  for (const Piece& p : pieces) {
+    Sprite s;
+    s.image = p.image;
+    s.tint = p.tint;
+    s.blend = p.blend;
+    s.x = x, s.y = 40 + std::fmod(x, 17.f), s.w = 40, s.h = 30, s.rotation = x, s.alpha = 0.8f;
+    source->sprites.push_back(s);
+    x += 14;  // each overlaps the next two
+  }
+
+  auto draw = [&](bool batching, int& calls) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888),
+                       SDL_FreeSurface);
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface.get());
+    EXPECT_NE(soft, nullptr) << SDL_GetError();
+    {
+      SdlRenderer renderer(soft, *images_, fonts_);
+      renderer.setBatching(batching);
+      renderer.draw(*stage_);
+      calls = renderer.drawCalls();
+      SDL_RenderFlush(soft);
+    }
+    SDL_DestroyRenderer(soft);
+    return surface;
+  };
+  int batchedCalls = 0, singleCalls = 0;
+  SurfacePtr batched = draw(true, batchedCalls), single = draw(false, singleCalls);
+  EXPECT_EQ(batchedCalls, 6);
+  EXPECT_EQ(singleCalls, 11);
+  int bad = 0, lit = 0;
+  for (int py = 0; py < 320; ++py)
+    for (int px = 0; px < 480; ++px) {
+      Rgb p = pixel(batched.get(), px, py), q = pixel(single.get(), px, py);
+      bad += p.r != q.r || p.g != q.g || p.b != q.b;
+      lit += p.r + p.g + p.b > 0;
+    }
+  EXPECT_EQ(bad, 0) << bad << " pixels differ";
+  EXPECT_GT(lit, 2000);
+
+  // And the order itself: a, b, a overlapping, each above the one before.
+  group->x = group->y = group->rotation = 0, group->xScale = 1;
+  source->sprites.clear();
+  const Piece row[] = {{&a, {1, 0, 0, 1}, Blend::Normal},
+                       {&b, {0, 1, 0, 1}, Blend::Normal},
+                       {&a, {0, 0, 1, 1}, Blend::Normal}};
+  x = 100;
+  for (const Piece& p : row) {
+    Sprite s;
+    s.image = p.image, s.tint = p.tint, s.x = x, s.y = 200, s.w = s.h = 20;
+    source->sprites.push_back(s);
+    x += 10;
+  }
+  SurfacePtr shot = render();
+  EXPECT_TRUE(near(pixel(shot.get(), 95, 200), {255, 0, 0}, 1));
+  EXPECT_TRUE(near(pixel(shot.get(), 105, 200), {0, 255, 0}, 1));
+  EXPECT_TRUE(near(pixel(shot.get(), 115, 200), {0, 0, 255}, 1));
 }
 
 // Wrapped text stays inside its box, starting at the box's top left.

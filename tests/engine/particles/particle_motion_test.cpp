@@ -24,7 +24,7 @@ class Phases : public ::testing::TestWithParam<PhaseCase> {};
 TEST_P(Phases, AlphaAndScaleAtAge) {
   const PhaseCase& c = GetParam();
   Particle p;
-  p.props = std::make_shared<const ParticleProps>(c.props);
+  p.props = &c.props;
   p.alpha0 = c.props.alpha;
   p.scale0 = c.props.scale;
   p.age = Micros(c.seconds * 1e6);
@@ -226,7 +226,7 @@ TEST_F(ParticlesFixture, ImageListPicksAtRandomAndMayStepThroughIt) {
   particles.burst("e");
   particles.updateNow(0);
   std::set<std::string> seen;
-  for (const Sprite& s : sprites(*e)) seen.insert(s.image);
+  for (const Sprite& s : sprites(*e)) seen.insert(*s.image);
   EXPECT_EQ(seen.size(), 3u);
 
   particles.type("t")->set(Prop::ImageRate, 2);
@@ -234,9 +234,9 @@ TEST_F(ParticlesFixture, ImageListPicksAtRandomAndMayStepThroughIt) {
   particles.attach("s", "t", 1, ms(1000));
   particles.burst("s");
   particles.updateNow(ms(100));
-  const std::string first = sprites(*stepping).at(0).image;
+  const std::string first = *sprites(*stepping).at(0).image;
   particles.updateNow(ms(100 + 500));
-  const std::string second = sprites(*stepping).at(0).image;
+  const std::string second = *sprites(*stepping).at(0).image;
   auto index = [&](const std::string& f) {
     return std::find(arcs.begin(), arcs.end(), f) - arcs.begin();
   };

@@ -13,8 +13,24 @@
 namespace sk {
 namespace {
 
+// A sprite with its image name copied out, to outlive the world that drew it.
+struct Shown : Sprite {
+  std::string file;
+};
+
+std::vector<Shown> shown(const Emitter& e) {
+  std::vector<Sprite> sprites;
+  e.overlaySprites(sprites);
+  std::vector<Shown> out;
+  for (const Sprite& s : sprites) {
+    out.push_back({s, s.image ? *s.image : ""});
+    out.back().image = nullptr;
+  }
+  return out;
+}
+
 // A rain-like shower with every random and moving property in use, 1.5 s after its start.
-std::vector<Sprite> shower(std::uint64_t seed, float scale) {
+std::vector<Shown> shower(std::uint64_t seed, float scale) {
   World w(seed);
   w.particles.newType("rain", {.images = {"images/rain.png", "images/drop.png"},
                                .width = 16,
@@ -43,13 +59,11 @@ std::vector<Sprite> shower(std::uint64_t seed, float scale) {
   w.particles.attach("rainE1", "rain", 15, ms(99999));
   w.particles.start("rainE1");
   for (int k = 1; k <= 45; ++k) w.particles.update(frameTime(k));
-  std::vector<Sprite> out;
-  e->overlaySprites(out);
-  return out;
+  return shown(*e);
 }
 
-bool same(const Sprite& a, const Sprite& b) {
-  return a.image == b.image && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h &&
+bool same(const Shown& a, const Shown& b) {
+  return a.file == b.file && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h &&
          a.rotation == b.rotation && a.alpha == b.alpha;
 }
 
@@ -218,7 +232,7 @@ TEST_F(ParticlesFixture, ATypeAttachedToARunningEmitterJoinsAtOnce) {
 
 // Runs 60 frames of a continuous effect, updating as `each` says at every frame k.
 template <class F>
-std::vector<Sprite> frames(F each) {
+std::vector<Shown> frames(F each) {
   World w(99);
   w.particles.newType("smoke", {.width = 30,
                                 .height = 30,
@@ -243,9 +257,7 @@ std::vector<Sprite> frames(F each) {
   w.particles.attach("smokeE1", "smoke", 10, ms(999999));
   w.particles.start("smokeE1");
   for (int k = 1; k <= 60; ++k) each(w.particles, k);
-  std::vector<Sprite> out;
-  e->overlaySprites(out);
-  return out;
+  return shown(*e);
 }
 
 TEST(ParticlesUpdate, AnUpdateOnRequestNeverStepsASecondTime) {

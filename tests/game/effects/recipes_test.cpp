@@ -712,7 +712,7 @@ void drawOrder(const Group& g, std::vector<std::string>& out) {
   std::vector<Sprite> sprites;
   for (const auto& c : g.children())
     if (c->visible && c->alpha > 0) c->overlaySprites(sprites);
-  for (const Sprite& s : sprites) out.push_back("particle " + s.image);
+  for (const Sprite& s : sprites) out.push_back("particle " + (s.image ? *s.image : std::string()));
 }
 
 // Positions in the drawing order of the first and the last entry starting with `what`.
