@@ -116,9 +116,11 @@ void printMedians(const Pass& p) {
   std::printf("\n");
 }
 
-// Renderer and audio figures. The engine offers no texture or decode counts yet: print
-// them here (texture memory held, decodes per picture, sound decodes) once it does.
-void printRendererFigures(sk::ScriptWindow& win) {
+// Renderer and audio figures, at the end of the last pass. The engine offers no texture or
+// decode counts yet: print them here (texture memory held, decodes per picture, sound
+// decodes) once it does.
+void printRendererFigures(sk::ScriptWindow& win, sk::Engine& engine) {
+  (void)engine;
   if (sk::SdlRenderer* r = win.renderer())
     std::printf("  renderer: %d draw calls in the last frame\n", r->drawCalls());
   std::printf("  texture memory held, decodes per picture: not counted by this renderer\n");
@@ -194,7 +196,7 @@ int play(const std::string& assets) {
     printPass(i + 1, passes[i]);
     if (i == kPasses - 1) printMedians(passes[i]);
   }
-  printRendererFigures(win);
+  printRendererFigures(win, game.engine());
   if (art) {
     std::printf("files the pack lacks (names missing from the tables): %zu\n", missing.size());
     for (const std::string& l : missing) std::printf("  %s\n", l.c_str());
