@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DSK_WERROR=ON
 endif
 
-.PHONY: deps build play test bench sanitize soak clean
+.PHONY: deps build play test bench sanitize soak clean standin-art
 
 deps:
 	@tools/install-deps.sh
@@ -36,6 +36,11 @@ bench: build
 soak: build
 	@cmake --build $(BUILD) -j $(JOBS) --target soak
 	./$(BUILD)/soak
+
+# A stand-in art pack (a file for every picture and sound the game names) into DIR.
+standin-art: build
+	@test -n "$(DIR)" || { echo "usage: make standin-art DIR=folder" >&2; exit 2; }
+	./$(BUILD)/standin-art "$(DIR)" --script tests/scripts/walkthrough.sk
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

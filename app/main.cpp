@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/runtime/sdl_loop.h"
 #include "engine/script/script.h"
 #include "engine/store/data_lock.h"
 #include "engine/store/store.h"
@@ -137,7 +138,7 @@ std::optional<int> readFlags(int argc, char** argv, Launch& l) {
   app.add_option("--sound-length", soundLength, "length in ms of a missing sound, 1 to 60000");
   app.add_option("--device-model", deviceModel, "device model name, for testing");
   app.add_option("--screen-height", screenHeight, "screen height in pixels, 1 to 16384, for testing");
-  app.add_option("--script", l.script, "run a headless script and exit");
+  app.add_option("--script", l.script, "run a script headless (or with --window, in the window) and exit");
   app.add_option("--progress", l.progress, "KEY VALUE lines written into the store first (with --script)");
   try {
     app.parse(argc, argv);
@@ -204,7 +205,11 @@ std::optional<int> readFlags(int argc, char** argv, Launch& l) {
   if (!dataDir.empty() && fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec))
     return refuse("--data-dir", "'" + sk::excerpt(dataDir) + "' is not a folder");
 
-  if (!l.script.empty()) opts.headless = true;
+  // A script runs headless, or with --window through the real window on the same clock.
+  if (!l.script.empty()) {
+    if (window.empty() || opts.headless) opts.headless = true;
+    else opts.virtualClock = true;
+  }
   if (opts.assets.empty()) opts.assets = defaultAssets();
   if (opts.configPath.empty()) {
     fs::path beside = fs::path(opts.assets) / "shardkeep.ini";
@@ -293,7 +298,13 @@ int main(int argc, char** argv) {
   sk::game::Game game(opts);
   game.start();
   if (l.script.empty()) return game.engine().runWindow();
-  sk::ScriptResult r = sk::runScript(game, l.script);
+  sk::ScriptResult r;
+  if (opts.virtualClock) {
+    sk::ScriptWindow win(opts, game.engine().console());
+    r = win.run(game, l.script);
+  } else {
+    r = sk::runScript(game, l.script);
+  }
   for (const auto& m : r.messages) std::cout << m << "\n";
   std::cout << r.passed << " passed, " << r.failed << " failed\n";
   return r.failed ? 1 : 0;

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/audio/recording/recording_audio.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
 
@@ -139,7 +138,7 @@ class Runner {
 
   // Marks the start of a command that advances time, for `expect sound`.
   void beginTimed() {
-    if (auto* rec = engine().recording()) soundMark_ = rec->events().size();
+    if (const auto* log = engine().soundLog()) soundMark_ = log->size();
   }
 
   bool command(const std::vector<std::string>& w) {
@@ -280,12 +279,12 @@ class Runner {
         if (!nums(w, 3, v, kChannel)) return false;
         channel = int(v[0]);
       }
-      auto* rec = engine().recording();
-      if (!rec) {
+      const auto* log = engine().soundLog();
+      if (!log) {
         fail("expect sound: not available (sounds are not recorded)");
         return false;
       }
-      const auto& ev = rec->events();
+      const auto& ev = *log;
       std::string seen;
       for (std::size_t i = soundMark_; i < ev.size(); ++i) {
         if (ev[i].kind != AudioEvent::Kind::Play) continue;
