@@ -45,6 +45,15 @@ class CrystalPond : public ::testing::TestWithParam<Pond> {
   CathedralGame g;
 };
 
+// The view draws in insertion order, so the splats fly above the foam above the drops.
+TEST_P(CrystalPond, TheSplashIsMadeDropsThenFoamThenSplat) {
+  std::vector<std::string> order;
+  for (const ObjectRef& o : g.view().children())
+    for (const char* name : {"dropsE1", "foamE1", "splatE1"})
+      if (o == g.emitter(name)) order.push_back(name);
+  EXPECT_EQ(order, (std::vector<std::string>{"dropsE1", "foamE1", "splatE1"}));
+}
+
 TEST_P(CrystalPond, WithoutItsBottleThePondAnswersWithItsPopup) {
   tapPond();
   EXPECT_TRUE(g.popupShows(GetParam().popup));
