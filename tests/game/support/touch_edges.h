@@ -43,7 +43,8 @@ struct Probe {
 };
 
 // Points 1.5 either side of each edge of one area that borders another, at the middle of
-// the stretch the two share; the expected answer is the last listed area holding the point.
+// the stretch the two share, and the middle of their overlap; the expected answer is the
+// last listed area holding the point.
 inline std::vector<Probe> edgeProbes(const std::vector<Area>& areas) {
   std::vector<Probe> out;
   auto topmost = [&](float px, float py) -> const Area* {
@@ -69,6 +70,9 @@ inline std::vector<Probe> edgeProbes(const std::vector<Area>& areas) {
       const float x0 = std::max(a.left(), b.left()), x1 = std::min(a.right(), b.right());
       const float y0 = std::max(a.top(), b.top()), y1 = std::min(a.bottom(), b.bottom());
       if (x0 > x1 || y0 > y1) continue;  // apart
+      // Where they overlap, however thin the strip, the later one answers.
+      if (&a < &b && x1 > x0 && y1 > y0)
+        add((x0 + x1) / 2, (y0 + y1) / 2, std::string(a.name) + " under " + b.name);
       // a's vertical edges within b's rows, and its horizontal edges within b's columns.
       for (float ex : {a.left(), a.right()})
         if (ex >= b.left() && ex <= b.right() && y1 - y0 > 2 * d) {
@@ -118,14 +122,19 @@ inline bool sameBox(const Area& a, const Area& b) {
 inline void checkEdges(AreaGame& g, const EdgeScene& s) {
   const auto probes = edgeProbes(s.areas);
   ASSERT_FALSE(probes.empty()) << "no two areas meet in " << s.name;
+  int looked = 0;
   for (const Probe& p : probes) {
     DisplayObject* got = answerAt(g, p.x, p.y);
     if (got && !inView(g, got)) continue;
+    ++looked;
     std::ostringstream at;
     at << p.where << " at " << p.x << "," << p.y;
     if (!p.expected) {
-      if (got)
-        for (const Area& a : s.areas) EXPECT_FALSE(sameBox(boxOf(*got), a)) << at.str() << ": " << a.name << " answers";
+      if (got) {
+        for (const Area& a : s.areas) {
+          EXPECT_FALSE(sameBox(boxOf(*got), a)) << at.str() << ": " << a.name << " answers";
+        }
+      }
       continue;
     }
     ASSERT_NE(got, nullptr) << at.str() << ": nothing answers, " << p.expected->name << " should";
@@ -133,6 +142,11 @@ inline void checkEdges(AreaGame& g, const EdgeScene& s) {
     EXPECT_TRUE(sameBox(b, *p.expected)) << at.str() << ": want " << p.expected->name << ", got " << b.w << "x" << b.h
                                           << " at " << b.x << "," << b.y;
   }
+  EXPECT_GT(looked, 0) << "every point of " << s.name << " lies under the HUD";
 }
+
+// The table test of every area: each area's file instantiates it with its scenes
+// (touch_edges_test.cpp holds the one test body).
+class TouchEdges : public ::testing::TestWithParam<EdgeScene> {};
 
 }  // namespace sk::game::testing

@@ -8,19 +8,11 @@
 namespace sk::game::testing {
 namespace {
 
-class TempleEdges : public ::testing::TestWithParam<EdgeScene> {};
-
-TEST_P(TempleEdges, EachSideOfEveryMeetingAnswersWithTheTopArea) {
-  AreaGame g(GetParam().stored);
-  g.enter(GetParam().scene);
-  checkEdges(g, GetParam());
-}
-
 const Stored kRevealed{{"zenbluepostactivated", 1}, {"zenredpostactivated", 1}, {"zengreenpostactivated", 1},
                        {"zenstonerevealed", 1}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Temple, TempleEdges,
+    Temple, TouchEdges,
     ::testing::Values(
         EdgeScene{"gate",
                   "templegate",

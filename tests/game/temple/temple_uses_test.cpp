@@ -2,6 +2,8 @@
 // selection frame are gone and its slot of the bar is free, in the state and the store.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/game/temple/temple_fixture.h"
 
 namespace sk::game::testing {
@@ -15,6 +17,8 @@ struct UseCase {
   Stored stored;
   float x, y;  // where the item is used
 };
+
+void PrintTo(const UseCase& c, std::ostream* os) { *os << c.name; }
 
 class TempleUses : public ::testing::TestWithParam<UseCase> {};
 
