@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/runtime/options.h"
 #include "engine/runtime/sdl_loop.h"
 #include "engine/system/console.h"
@@ -19,6 +22,8 @@ struct WindowCase {
   bool inside;       // lands on the content
   float x, y;        // the content point when it does
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 class Letterbox : public ::testing::TestWithParam<WindowCase> {};
 

@@ -2,6 +2,10 @@
 // the popups, a pour cut short, and the hall's activation that plays once per game.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "tests/game/firstarea/cathedral_fixture.h"
 
 namespace sk::game::testing {
@@ -26,6 +30,8 @@ const Pond kPonds[] = {
     {"cathedralgreencrystal", "greenbottle", Item::greenbottle, "greenpondfilled", "Green crystals grow from the earth.",
      "images/greencrystallit.jpg", "images/greenbottlepour.jpg", 231, 172, 4},
 };
+
+void PrintTo(const Pond& p, std::ostream* os) { *os << p.scene; }
 
 Stored withBottles() {
   Stored s;
