@@ -41,7 +41,8 @@ class TouchInput {
       case SDL_MOUSEBUTTONDOWN:
         // Touch screens also send mouse events; the finger events already stand for them.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-        if (owner_ == Owner::None) begin(Owner::Mouse, 0, float(e.button.x), float(e.button.y));
+        if (owner_ == Owner::None && contentPoint(e))
+          begin(Owner::Mouse, 0, float(e.button.x), float(e.button.y));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID && owner_ == Owner::Mouse)
@@ -55,7 +56,7 @@ class TouchInput {
       // Finger positions come normalised over the logical screen (not the window) while a
       // logical size is set, so they only need scaling to points.
       case SDL_FINGERDOWN:
-        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && owner_ == Owner::None)
+        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && owner_ == Owner::None && contentPoint(e))
           begin(Owner::Finger, e.tfinger.fingerId, e.tfinger.x * Stage::kWidth,
                 e.tfinger.y * Stage::kHeight);
         break;
@@ -89,6 +90,21 @@ class TouchInput {
 };
 
 }  // namespace
+
+std::optional<SDL_FPoint> contentPoint(const SDL_Event& e) {
+  SDL_FPoint p;
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: p = {float(e.button.x), float(e.button.y)}; break;
+    case SDL_MOUSEMOTION: p = {float(e.motion.x), float(e.motion.y)}; break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: p = {e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight}; break;
+    default: return std::nullopt;
+  }
+  if (p.x < 0 || p.y < 0 || p.x >= Stage::kWidth || p.y >= Stage::kHeight) return std::nullopt;
+  return p;
+}
 
 SdlWindow::SdlWindow(const Options& opts, Console& console) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/script/script.h"
@@ -45,6 +46,11 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
 };
+
+// The logical point of a mouse or finger event as SDL reports it under the logical size, or
+// nothing when it lies in the letterbox around the 480 x 320 content: a touch that begins
+// there is ignored, so it cannot reach an object waiting off-screen.
+std::optional<SDL_FPoint> contentPoint(const SDL_Event& e);
 
 // Clears to black, draws the stage and presents, adding the times to stats.
 void drawFrame(SDL_Renderer* sdl, SdlRenderer& renderer, Stage& stage, FrameStats& stats);

@@ -447,9 +447,9 @@ Effect poursplash(Engine& engine, Group& view, const PourVariant& v) {
                  {"drops", withImage(kDrops, l.drops)},
                  {"foam", withImage(kFoam, l.foam)}},
        .emitters =
-           {{"splatE1", v.splatX, v.splatY, 150, true, 0.4f, {{"splat", 7, kLoopRun, kDelay}}},
-            {"dropsE1", v.dropsX, v.dropsY, 0, true, 0.4f, {{"drops", 5, kLoopRun, kDelay}}},
-            {"foamE1", v.dropsX, v.dropsY, 0, true, 0.4f, {{"foam", 3, kLoopRun, kDelay}}}}},
+           {{"dropsE1", v.dropsX, v.dropsY, 0, true, 0.4f, {{"drops", 5, kLoopRun, kDelay}}},
+            {"foamE1", v.dropsX, v.dropsY, 0, true, 0.4f, {{"foam", 3, kLoopRun, kDelay}}},
+            {"splatE1", v.splatX, v.splatY, 150, true, 0.4f, {{"splat", 7, kLoopRun, kDelay}}}}},
       &view);
 }
 

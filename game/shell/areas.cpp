@@ -1,4 +1,4 @@
-// The one list of areas whose screens replace the stand-ins. An area adds its files under
+// The one list of areas that register the game's screens. An area adds its files under
 // game/<area>/ with a function `void registerX(ScreenRegistry&)` and one line here.
 #include "game/shell/screens.h"
 

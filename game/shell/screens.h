@@ -1,12 +1,10 @@
-// The screen registry: one map from screen name to factory. Every screen the game can
-// show starts as a stand-in made from the screen tables; each area replaces the
-// stand-ins of the screens it builds by registering its own class under the same name.
+// The screen registry: one map from screen name to factory. Each area registers the
+// screens it builds under their names in the screen tables.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,24 +28,15 @@ class ScreenRegistry {
   }
   const ScreenFactory* find(std::string_view name) const;
   std::vector<std::string> names() const;
-  // Screens still served by their stand-in.
-  bool isStandIn(std::string_view name) const { return standIns_.count(std::string(name)) != 0; }
-  std::size_t standInCount() const { return standIns_.size(); }
 
  private:
-  friend void registerStandIns(ScreenRegistry&);
   std::map<std::string, ScreenFactory> factories_;
-  std::set<std::string> standIns_;
 };
-
-// A stand-in for every screen of the tables: its name, number, back rule, background
-// and a tap that leads on, so that every way through the game leads somewhere.
-void registerStandIns(ScreenRegistry& registry);
 
 // The areas' screens, from the one list in areas.cpp.
 void registerAreas(ScreenRegistry& registry);
 
-// Stand-ins first, then every area over them.
+// The blank screens of the tables, then every area's screens.
 void registerAllScreens(ScreenRegistry& registry);
 
 }  // namespace sk::game

@@ -112,7 +112,9 @@ class TempleEntranceGong : public TempleScene {
     } else if (s.gonghit == 1 && s.honorshardremove == 0 && s.lanterntworemove == 1) {
       popupmessage(game(), "You must find the Shard of Honor before proceeding.");
     } else if (s.gonghit == 1 && s.honorshardremove == 1 && s.lanterntworemove == 1) {
-      walkto("kingdombridge", "onTouchgongportala", &portalSound);
+      // The portal sounds first and the cover then falls, unlike a walk's steps.
+      portalSound.start(4);
+      game().fadetoscene("kingdombridge", Registry::timerStash, "onTouchgongportala");
     }
   }
 

@@ -22,6 +22,12 @@ Flags pages(std::initializer_list<int> unlocked) {
   return f;
 }
 
+// The eight page pictures in list order, the files as shipped.
+constexpr const char* kPages[8] = {"images/journalclock.jpg",          "images/journaltunnelsymbols.jpg",
+                                   "images/journaltunnelcentersymbols.jpg", "images/journalsafesymbols.jpg",
+                                   "images/journalcourtyardsmybol1.jpg", "images/journalcourtyardsymbol2.jpg",
+                                   "images/journalcourtyardsymbol3.jpg", "images/journalbook.jpg"};
+
 class JournalGame : public AidsGame {
  public:
   using AidsGame::AidsGame;
@@ -29,8 +35,8 @@ class JournalGame : public AidsGame {
   // The page whose picture has faded in, the others out; 0 when none shows.
   int shown() {
     int page = 0;
-    for (int k = 1; k <= aids::kJournalPageCount; ++k) {
-      auto pic = image(aids::journalpages()[static_cast<std::size_t>(k - 1)].picture);
+    for (int k = 1; k <= 8; ++k) {
+      auto pic = image(kPages[k - 1]);
       if (!pic) return -1;
       if (pic->alpha == 1) {
         if (page != 0) return -1;
@@ -85,8 +91,8 @@ TEST(JournalScreen, APressDuringACrossFadeStartsTheNextAtOnceAndTheLaterEndsLast
   g.open("journal");
   g.h.wait(450);
   ASSERT_EQ(g.shown(), 1);
-  auto page2 = g.image(aids::journalpages()[1].picture);
-  auto page4 = g.image(aids::journalpages()[3].picture);
+  auto page2 = g.image(kPages[1]);
+  auto page4 = g.image(kPages[3]);
   g.h.tap(kNextX, kNextY);
   g.h.wait(200);
   ASSERT_GT(page2->alpha, 0);

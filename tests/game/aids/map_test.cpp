@@ -3,6 +3,8 @@
 // locked or without a press on the map, the journal button and the way back.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "game/aids/mapareas.h"
 #include "game/shell/flickreel.h"
 #include "tests/game/aids/aids_fixture.h"
@@ -77,35 +79,55 @@ struct DragCase {
   int scene;
   float dx, dy;
   int times;
-  aids::MapPoint map;  // where the picture stops
+  aids::MapPoint map;   // where the picture stops
+  aids::MapPoint spot;  // the marker's spot on the picture, of the scene's area
 };
 
 TEST(MapScreen, DragMovesMapAndMarkerTogetherWithinTheLimits) {
   const DragCase cases[] = {
-      {"area 1: right, at the right limit", 1, 60, 0, 1, {512, -192}},
-      {"area 1: up, at the top limit", 1, 0, -60, 1, {512, -192}},
-      {"area 1: left", 1, -100, 0, 1, {412, -192}},
-      {"area 1: down", 1, 0, 100, 1, {512, -92}},
-      {"area 1: far left and down, held at x -32, y 512", 1, -460, 300, 3, {-32, 512}},
-      {"area 19: far right, held at x 512", 94, 460, 0, 2, {512, 214}},
-      {"area 7: far up, held at y -192", 35, 0, -300, 3, {399, -192}},
-      {"area 7: diagonal inside the limits", 35, -40, 20, 1, {359, 504}},
+      {"area 1: right, at the right limit", 1, 60, 0, 1, {512, -192}, {168, 847}},
+      {"area 1: up, at the top limit", 1, 0, -60, 1, {512, -192}, {168, 847}},
+      {"area 1: left", 1, -100, 0, 1, {412, -192}, {168, 847}},
+      {"area 1: down", 1, 0, 100, 1, {512, -92}, {168, 847}},
+      {"area 1: far left and down, held at x -32, y 512", 1, -460, 300, 3, {-32, 512}, {168, 847}},
+      {"area 19: far right, held at x 512", 94, 460, 0, 2, {512, 214}, {849, 454}},
+      {"area 7: far up, held at y -192", 35, 0, -300, 3, {399, -192}, {353, 184}},
+      {"area 7: diagonal inside the limits", 35, -40, 20, 1, {359, 504}, {353, 184}},
   };
   for (const DragCase& c : cases) {
     SCOPED_TRACE(c.what);
     MapGame g(c.scene);
     g.open("map");
-    const aids::MapPoint spot = aids::markerSpot(*aids::mapareaOf(c.scene));
     g.swipe(c.dx, c.dy, c.times);
     g.expectAt(c.map.x, c.map.y, "map");
-    g.expectMarkerOn(spot, "marker");
+    g.expectMarkerOn(c.spot, "marker");
   }
+}
+
+// However far the finger goes, the 1024 x 1024 picture stops with one of its edges on
+// the screen's edge: it never uncovers the 480 x 320 content.
+TEST(MapScreen, AFarDragStopsWithThePictureEdgeOnTheScreenEdge) {
+  MapGame g(1);
+  g.open("map");
+  auto edges = [&] {
+    const auto m = g.map();
+    return std::array<float, 4>{m->x - m->width() / 2, m->x + m->width() / 2, m->y - m->height() / 2,
+                                m->y + m->height() / 2};
+  };
+  g.swipe(-460, 0, 3);
+  EXPECT_FLOAT_EQ(edges()[1], 480) << "right edge after a far drag left";
+  g.swipe(0, 300, 3);
+  EXPECT_FLOAT_EQ(edges()[2], 0) << "top edge after a far drag down";
+  g.swipe(460, 0, 3);
+  EXPECT_FLOAT_EQ(edges()[0], 0) << "left edge after a far drag right";
+  g.swipe(0, -300, 3);
+  EXPECT_FLOAT_EQ(edges()[3], 320) << "bottom edge after a far drag up";
 }
 
 TEST(MapScreen, ADragFromTheMarkerMovesTheMapAndTheNextDragGoesOnFromTheStop) {
   MapGame g(1);
   g.open("map");
-  const aids::MapPoint spot = aids::markerSpot(*aids::mapareaOf(1));
+  const aids::MapPoint spot{168, 847};  // area 1's
   g.drag(168, 143, -160, 0);  // starts on the marker, which has no handler of its own
   g.expectAt(352, -192, "dragged from the marker");
   g.swipe(-460, 0, 2);

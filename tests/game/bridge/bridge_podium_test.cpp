@@ -20,12 +20,13 @@ struct Dial {
   const char* picture;
   const char* glow;
   float x, y;
-  int fresh;  // the position of a new game
+  int fresh;     // the position of a new game
+  int after[9];  // the positions after each of nine touches from there
 };
 void PrintTo(const Dial& d, std::ostream* os) { *os << d.scene; }
 
-const Dial kBridge{"bridgepodium", "bridgepodiumpos", "images/gazebopodiumrotate.png", "images/gp1.png", 242, 140, 1};
-const Dial kTunnel{"tunnelpodium", "tunnelpodiumpos", "images/tunnelpodium.png", "images/tp1.png", 251, 125, 3};
+const Dial kBridge{"bridgepodium", "bridgepodiumpos", "images/gazebopodiumrotate.png", "images/gp1.png", 242, 140, 1, {2, 3, 4, 5, 6, 7, 8, 9, 1}};
+const Dial kTunnel{"tunnelpodium", "tunnelpodiumpos", "images/tunnelpodium.png", "images/tp1.png", 251, 125, 3, {4, 5, 6, 7, 8, 9, 1, 2, 3}};
 
 class PodiumDial : public ::testing::TestWithParam<Dial> {
  protected:
@@ -55,7 +56,7 @@ TEST_P(PodiumDial, NineTurnsGoRoundOnceForwardsToTheStartingPosition) {
   for (int n = 1; n <= 9; ++n) {
     const float before = angle(g) == 360 ? 0 : angle(g);
     g.tap(GetParam().x, GetParam().y);
-    p = bridge::nextposition(p);
+    p = GetParam().after[n - 1];
     EXPECT_EQ(position(g), p);  // stored at the touch
     g.wait(kTurnMs / 2);
     EXPECT_GT(angle(g), before);  // turning forwards
@@ -90,11 +91,11 @@ TEST_P(PodiumDial, ATouchDuringATurnIsDroppedAndTheNextRestartsTheGlow) {
   g.until(t0, 700);
   EXPECT_EQ(g.frame(GetParam().glow), 6);  // the first picture again, kept
   g.tap(GetParam().x, GetParam().y);
-  EXPECT_EQ(position(g), bridge::nextposition(GetParam().fresh));
+  EXPECT_EQ(position(g), GetParam().after[0]);
   EXPECT_EQ(g.count(m, "sounds/podium.mp3"), 1u);
   g.until(t0, 790);
   g.tap(GetParam().x, GetParam().y);
-  EXPECT_EQ(position(g), bridge::nextposition(bridge::nextposition(GetParam().fresh)));
+  EXPECT_EQ(position(g), GetParam().after[1]);
   EXPECT_EQ(g.frame(GetParam().glow), 1);
   EXPECT_EQ(g.count(m, "sounds/podium.mp3"), 2u);
 }

@@ -2,6 +2,10 @@
 // the popups, a pour cut short, and the hall's activation that plays once per game.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "tests/game/firstarea/cathedral_fixture.h"
 
 namespace sk::game::testing {
@@ -27,6 +31,8 @@ const Pond kPonds[] = {
      "images/greencrystallit.jpg", "images/greenbottlepour.jpg", 231, 172, 4},
 };
 
+void PrintTo(const Pond& p, std::ostream* os) { *os << p.scene; }
+
 Stored withBottles() {
   Stored s;
   const char* bottles[] = {"onyxkey", "bluebottle", "redbottle", "greenbottle"};
@@ -44,6 +50,15 @@ class CrystalPond : public ::testing::TestWithParam<Pond> {
   void tapPond() { g.tap(GetParam().x, GetParam().y); }
   CathedralGame g;
 };
+
+// The view draws in insertion order, so the splats fly above the foam above the drops.
+TEST_P(CrystalPond, TheSplashIsMadeDropsThenFoamThenSplat) {
+  std::vector<std::string> order;
+  for (const ObjectRef& o : g.view().children())
+    for (const char* name : {"dropsE1", "foamE1", "splatE1"})
+      if (o == g.emitter(name)) order.push_back(name);
+  EXPECT_EQ(order, (std::vector<std::string>{"dropsE1", "foamE1", "splatE1"}));
+}
 
 TEST_P(CrystalPond, WithoutItsBottleThePondAnswersWithItsPopup) {
   tapPond();

@@ -1,10 +1,16 @@
 // Scenes 1 to 5 and 7: what each shows on entry from the stored keys, the rain of every
 // rainy scene drawn on top with its sound, the ways out with their footsteps, and the
 // touch cases of the gate, the rock, the lever and the bottle that the script does not
-// walk through. Also keeps a screenshot of the gate in the rain as a test artifact.
+// walk through. Also the gate in the rain, drawn and compared with the same frame dry.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/particles/emitter.h"
 #include "tests/game/firstarea/firstarea_fixture.h"
@@ -104,15 +110,54 @@ TEST(FirstAreaRainView, TheJournalClipOfTheClockLiesRightBelowTheRain) {
   EXPECT_EQ(first->file, "images/journalanim1.png");
 }
 
-TEST(FirstAreaRainView, AScreenshotOfTheGateInTheRainIsKept) {
+// The gate in the rain, kept as a test artifact, compared with the same frame drawn dry
+// (the rain's two emitters hidden): the rain shows over the scene and the scene beneath it.
+TEST(FirstAreaRainView, TheGateInTheRainShowsDropsOverTheSceneBeneath) {
   AreaGame g;
   g.enter("liongate");
   g.h().wait(1500);
   EXPECT_GT(g.engine().particles().particleCount(), 0u);
   std::filesystem::create_directories("build-artifacts");
-  const std::string shot = "build-artifacts/liongate_rain.png";
-  ASSERT_TRUE(g.engine().screenshot(shot));
-  EXPECT_GT(std::filesystem::file_size(shot), 0u);
+  const std::string wet = "build-artifacts/liongate_rain.png", dry = "build-artifacts/liongate_dry.png";
+  ASSERT_TRUE(g.engine().screenshot(wet));
+  for (const char* name : {"rainE1", "splatsE1"}) {
+    auto e = g.engine().particles().get(name);
+    ASSERT_TRUE(e) << name;
+    e->visible = false;
+  }
+  ASSERT_TRUE(g.engine().screenshot(dry));
+
+  using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  auto load = [](const std::string& file) {
+    SurfacePtr png(IMG_Load(file.c_str()), SDL_FreeSurface);
+    EXPECT_TRUE(png) << file;
+    return SurfacePtr(png ? SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGB888, 0) : nullptr, SDL_FreeSurface);
+  };
+  SurfacePtr a = load(wet), b = load(dry);
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(a->w, 480);
+  ASSERT_EQ(a->h, 320);
+  auto rgb = [](SDL_Surface* s, int x, int y) {
+    Uint8 r, gr, bl;
+    SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &gr, &bl);
+    return std::array<int, 3>{r, gr, bl};
+  };
+  int changed = 0, unchangedScene = 0, black = 0;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 480; ++x) {
+      const auto p = rgb(a.get(), x, y), q = rgb(b.get(), x, y);
+      const bool same = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) <= 6;
+      changed += !same;
+      unchangedScene += same && y < 270;  // above the bar
+      if (q[0] + q[1] + q[2] == 0) ++black;
+    }
+  constexpr int kPixels = 480 * 320;
+  EXPECT_GT(changed, 500) << "the rain is drawn";
+  EXPECT_GT(unchangedScene, kPixels / 20) << "the scene shows between the drops";
+  EXPECT_LT(black, kPixels / 100) << "the black cover is clear";
+  // The HUD lies above the rain: the bar's middle and the map button are the same wet or dry.
+  EXPECT_EQ(rgb(a.get(), 240, 300), rgb(b.get(), 240, 300)) << "the bar";
+  EXPECT_EQ(rgb(a.get(), 23, 24), rgb(b.get(), 23, 24)) << "the map button";
 }
 
 // --- the ways out ----------------------------------------------------------------------

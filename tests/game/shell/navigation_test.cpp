@@ -158,10 +158,11 @@ TEST_P(TitleStartOrContinue, SwitchesTheMusicOnlyForAGameUnderWay) {
   const TitleTap& t = GetParam();
   GameHarness h(shellOnly(Launch{.stored = {{"scene", std::int64_t{t.scene}}}}));
   ASSERT_TRUE(h.goTo("title"));
-  h.tap(240, 160);
+  h.wait(600);      // the title's buttons have faded in
+  h.tap(380, 135);  // Start, or Continue for a game under way
   EXPECT_EQ(h.engine().audio().playing(1)->file, t.music);
   EXPECT_EQ(h.engine().scenes().currentName(), "title");
-  h.wait(400);
+  ASSERT_TRUE(h.settle());
   EXPECT_EQ(h.engine().scenes().currentName(), t.screen);
 }
 
@@ -188,7 +189,7 @@ TEST(Aids, HintScreenReturnsToTheSceneItWasOpenedFrom) {
   ASSERT_TRUE(h.settle());
   EXPECT_EQ(h.engine().scenes().currentName(), "hints");
   EXPECT_EQ(h.state().scene, 41);
-  h.tap(20, 20);  // the stand-in's back arrow covers the screen
+  h.tap(72, 260);  // the hint screen's back arrow
   ASSERT_TRUE(h.settle());
   EXPECT_EQ(h.engine().scenes().currentName(), "mushroomhousebook");
 }
@@ -202,9 +203,15 @@ TEST(Aids, MapButtonPlaysTheMenuSoundOnChannel3) {
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].file, "sounds/menu.mp3");
   EXPECT_EQ(plays[0].channel, 3);
-  h.touch(TouchEvent::Phase::Moved, 23, 24);  // not "began": not handled
+  // A move and a lift of the same finger are not "began": no second sound, no second change.
+  const std::size_t moved = h.audio().events().size();
+  const int changes = h.engine().scenes().changes();
+  h.touch(TouchEvent::Phase::Moved, 23, 24);
+  h.touch(TouchEvent::Phase::Ended, 23, 24);
+  EXPECT_TRUE(h.eventsSince(moved, AudioEvent::Kind::Play).empty());
   ASSERT_TRUE(h.settle());
   EXPECT_EQ(h.engine().scenes().currentName(), "map");
+  EXPECT_EQ(h.engine().scenes().changes(), changes + 1);
 }
 
 }  // namespace

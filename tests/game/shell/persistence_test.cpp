@@ -126,7 +126,8 @@ TEST(Reset, FromTheCreditsStartsTheTitleMusicAtTheTouch) {
   ASSERT_TRUE(h.goToScene(24));
   h.game().titletogame();
   ASSERT_TRUE(h.goTo("endcredits"));
-  h.tap(240, 160);  // the credits stand-in's last touch
+  h.wait(3200);     // the credits take their last touch once the lines have shown
+  h.tap(240, 160);
   EXPECT_EQ(h.engine().audio().playing(1)->file, "sounds/title.mp3");
   EXPECT_EQ(h.state().scene, 0);
   ASSERT_TRUE(h.settle());

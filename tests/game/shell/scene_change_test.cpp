@@ -83,8 +83,16 @@ TEST_F(SceneChange, MenuButtonSwitchesTheMusicAtTheTapAndTakesNoSecondTouch) {
   EXPECT_TRUE(h.console().contains("title music is playing"));
   EXPECT_EQ(h.engine().audio().playing(1)->file, "sounds/title.mp3");
   EXPECT_FALSE(h.state().hud.menutouch->hitTestable);
+  // The second touch, during the fade: no second menu sound and one change only.
+  const std::size_t mark = h.audio().events().size();
+  const int changes = h.engine().scenes().changes();
+  h.wait(100);
+  h.tap(452, 297);
+  auto plays = h.eventsSince(mark, AudioEvent::Kind::Play);
+  EXPECT_EQ(std::count_if(plays.begin(), plays.end(), [](const AudioEvent& e) { return e.file == "sounds/menu.mp3"; }), 0);
   ASSERT_TRUE(h.settle());
   EXPECT_EQ(h.engine().scenes().currentName(), "title");
+  EXPECT_EQ(h.engine().scenes().changes(), changes + 1);
 }
 
 TEST_F(SceneChange, GameScenesShowTheBarAndOtherScreensHideIt) {
@@ -96,12 +104,13 @@ TEST_F(SceneChange, GameScenesShowTheBarAndOtherScreensHideIt) {
   EXPECT_FLOAT_EQ(hud.uibar->alpha, 0);
   EXPECT_FALSE(hud.backtouch->hitTestable);
   EXPECT_EQ(h.state().scene, 9);
-  // A tap where the hint button would be reaches the screen beneath, not the HUD.
+  // A tap where the hint button would be is not the HUD's: no menu sound, no change.
   const std::size_t mark = h.audio().events().size();
   h.tap(457, 24);
-  auto plays = h.eventsSince(mark, AudioEvent::Kind::Play);
-  ASSERT_EQ(plays.size(), 1u);
-  EXPECT_EQ(plays[0].file, "sounds/back.mp3");  // the hint stand-in's way back
+  for (const AudioEvent& e : h.eventsSince(mark, AudioEvent::Kind::Play)) EXPECT_NE(e.file, "sounds/menu.mp3");
+  ASSERT_TRUE(h.settle());
+  EXPECT_EQ(h.engine().scenes().currentName(), "hints");
+  h.tap(72, 260);  // the hint screen's back arrow
   ASSERT_TRUE(h.settle());
   EXPECT_EQ(h.engine().scenes().currentName(), "cathedralshack");
 }
@@ -115,7 +124,7 @@ TEST_F(SceneChange, HeldItemIconsShowOnlyInGameScenes) {
   ASSERT_TRUE(h.goTo("map"));
   EXPECT_FALSE(h.state().hud.icon(Item::citrine)->visible);
   EXPECT_EQ(h.state().scene, 18);
-  h.tap(20, 20);  // the map stand-in's way back
+  h.tap(72, 260);  // the map's back arrow
   ASSERT_TRUE(h.settle());
   EXPECT_EQ(h.engine().scenes().currentName(), "cathedralshackchest");
   EXPECT_TRUE(h.state().hud.icon(Item::citrine)->visible);
@@ -210,7 +219,7 @@ TEST(SceneSkeleton, TemplateIsABlankGameSceneWithoutANumber) {
 }
 
 TEST(Screens, EveryScreenOfTheTablesIsRegisteredAndReachable) {
-  GameHarness h{shellOnly()};
+  GameHarness h;
   ASSERT_TRUE(h.settle());
   for (std::string_view name : allScreens()) {
     EXPECT_TRUE(h.engine().scenes().has(std::string(name))) << name;
@@ -220,7 +229,6 @@ TEST(Screens, EveryScreenOfTheTablesIsRegisteredAndReachable) {
       EXPECT_EQ(h.state().scene, n);
     }
   }
-  EXPECT_EQ(h.game().screens().standInCount(), 94u + 17u);
 }
 
 }  // namespace

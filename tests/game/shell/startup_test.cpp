@@ -202,14 +202,14 @@ TEST(StartUp, LockIsTakenFromLaunchUntil400msAfterTheFirstScreen) {
   GameHarness h{shellOnly()};
   EXPECT_EQ(h.state().transitioninprogress, 1);
   EXPECT_TRUE(h.game().busy());
-  h.tap(240, 160);  // the splash stand-in's way on: ignored while locked
+  h.tap(240, 350);  // the splash's touch card, its way on: ignored while locked
   h.wait(350);
   EXPECT_EQ(h.state().transitioninprogress, 1);
-  h.tap(240, 160);
+  h.tap(240, 350);
   h.wait(50);
   EXPECT_EQ(h.state().transitioninprogress, 0);
   EXPECT_EQ(h.engine().scenes().currentName(), "titlestart");
-  h.tap(240, 160);
+  h.tap(240, 350);
   EXPECT_EQ(h.state().transitioninprogress, 1);
   h.wait(400);
   EXPECT_EQ(h.engine().scenes().currentName(), "title");

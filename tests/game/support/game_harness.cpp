@@ -1,7 +1,7 @@
 // The test harness of game_harness.h.
 #include "tests/game/support/game_harness.h"
 
-#include "game/shell/screens.h"
+#include "tests/game/support/standins.h"
 
 #include <stdlib.h>
 
@@ -44,7 +44,7 @@ GameHarness::GameHarness(Launch launch) {
   opts.screenHeight = launch.screenHeight;
   opts.echoConsole = launch.echo;
   game_ = std::make_unique<Game>(opts);
-  if (launch.standInsOnly) registerStandIns(game_->screens());
+  if (launch.standInsOnly) registerStandInScenes(game_->screens());
   if (launch.start) game_->start();
 }
 

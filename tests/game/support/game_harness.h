@@ -39,11 +39,12 @@ struct Launch {
   // False: the game is built but start() is left to the test.
   bool start = true;
   bool echo = false;
-  // Every screen served by its stand-in, for tests of the shell alone.
+  // Every game scene served by its neutral stand-in (standins.h), for tests of the shell
+  // alone; the title, the aids and the story screens stay the game's own.
   bool standInsOnly = false;
 };
 
-// The same launch with every screen served by its stand-in.
+// The same launch with every game scene served by its stand-in.
 inline Launch shellOnly(Launch l = {}) {
   l.standInsOnly = true;
   return l;

@@ -14,8 +14,14 @@ constexpr const char* kPopupText = "A tower of golden symbols.";
 constexpr float kSymbolX = 247;
 constexpr float kSymbolY[3] = {52, 118, 181};
 
+// The tower's rows: crystal, left dots, right dots, left dragon, right dragon.
+struct SymbolRow {
+  int crystal, leftDots, rightDots, leftDragon, rightDragon;
+};
+constexpr SymbolRow kRows[3] = {{1, 0, 3, 3, 1}, {3, 3, 0, 1, 2}, {2, 0, 2, 1, 3}};
+
 Stored rowSettings(int n) {
-  const auto& r = temple::kSymbolRows[n - 1];
+  const SymbolRow& r = kRows[n - 1];
   return {{"templecrystalpos", r.crystal},
           {"leftscrollpos", r.leftDots},
           {"rightscrollpos", r.rightDots},
@@ -31,7 +37,7 @@ Stored with(Stored s, const Stored& more) {
 TEST(SymbolRows, EachRowMatchesOnlyItsOwnSettings) {
   for (int row = 1; row <= 3; ++row) {
     Progress p;
-    const auto& r = temple::kSymbolRows[row - 1];
+    const SymbolRow& r = kRows[row - 1];
     p.templecrystalpos = r.crystal;
     p.leftscrollpos = r.leftDots;
     p.rightscrollpos = r.rightDots;

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "game/temple/zen.h"
 #include "tests/game/temple/zen_fixture.h"
 
 namespace sk::game::testing {
@@ -21,12 +20,13 @@ struct PostCase {
   float topX, topY;   // the upper symbol's centre
   float markX, markY;
   const char* mark;
-  const zen::ZenPost* post;
+  float shapeX, shapeY, botX, botY;  // the shape's and the lower symbol's centres
+  float slotY;                       // the post's slot on the centre stone, at x 235
 };
 const PostCase kPosts[] = {
-    {"Blue", "templezenbluepost", "blue", 2, 1, 4, 2, "zensymbol1pos", 2, 246, 146, 246, 71, "images/FLactivated.jpg", &zen::kBluePost},
-    {"Red", "templezenredpost", "red", 2, 2, 2, 3, "zensymbol2pos", 3, 242, 144, 242, 70, "images/BRactivated.jpg", &zen::kRedPost},
-    {"Green", "templezengreenpost", "green", 1, 3, 3, 1, "zensymbol3pos", 1, 242, 144, 241, 68, "images/FRactivated.jpg", &zen::kGreenPost},
+    {"Blue", "templezenbluepost", "blue", 2, 1, 4, 2, "zensymbol1pos", 2, 246, 146, 246, 71, "images/FLactivated.jpg", 246, 186, 246, 225, 123},
+    {"Red", "templezenredpost", "red", 2, 2, 2, 3, "zensymbol2pos", 3, 242, 144, 242, 70, "images/BRactivated.jpg", 242, 183, 242, 222, 167},
+    {"Green", "templezengreenpost", "green", 1, 3, 3, 1, "zensymbol3pos", 1, 242, 144, 241, 68, "images/FRactivated.jpg", 242, 183, 242, 222, 207},
 };
 void PrintTo(const PostCase& p, std::ostream* os) { *os << p.name; }
 
@@ -75,9 +75,9 @@ TEST_P(ZenPosts, AnyOfTheFourDialsCanCompleteTheSolution) {
     int want, steps;
     float x, y;
   } dials[] = {{"colorpos", p.wantColour, 3, kPostTopX, kPostTopY},
-               {"midsymbolpos", p.wantShape, 3, p.post->shapeX, p.post->shapeY},
+               {"midsymbolpos", p.wantShape, 3, p.shapeX, p.shapeY},
                {"topsymbolpos", p.wantTop, 4, p.topX, p.topY},
-               {"botsymbolpos", p.wantBottom, 4, p.post->botX, p.post->botY}};
+               {"botsymbolpos", p.wantBottom, 4, p.botX, p.botY}};
   for (const auto& d : dials) {
     Stored s = oneshort(p);
     s[k(p, "topsymbolpos")] = p.wantTop;
@@ -102,8 +102,12 @@ TEST_P(ZenPosts, AWrongSlotLeavesTheSolvedDialsInSettingUntilItIsRight) {
   EXPECT_EQ(g.stored(ready(p)), 0);
   EXPECT_FALSE(g.running("beamE1"));
   EXPECT_FALSE(g.popupShowing());
-  // The slot set right at the stone: the post's next creation finds it.
-  g.state().write(p.post->slot, p.wantSlot);
+  // The slot set right at the stone (two steps on from the wrong one): the post's next
+  // creation finds it.
+  g.enter("templezenstone");
+  g.tap(235, p.slotY);
+  g.tap(235, p.slotY);
+  EXPECT_EQ(g.stored(p.slot), p.wantSlot);
   g.enter("templezen");
   g.enter(p.scene);
   EXPECT_EQ(g.stored(ready(p)), 1);
@@ -175,7 +179,11 @@ TEST(ZenPostDials, TheColourRedrawsBothSymbolsAndEveryDialWraps) {
 
 TEST(ZenPostDials, DefaultsMakeNoPostReadyAndTheFadeLockHoldsTouches) {
   ZenGame g;
-  for (const PostCase& p : kPosts) EXPECT_FALSE(zen::postsolved(g.state(), *p.post)) << p.name;
+  for (const PostCase& p : kPosts) {
+    g.enter(p.scene);
+    EXPECT_EQ(g.stored(ready(p)), 0) << p.name;
+    EXPECT_FALSE(g.running("beamE1")) << p.name;
+  }
   g.enter("templezengreenpost");
   EXPECT_EQ(g.stored("zengreenpostready"), 0);
   g.back();

@@ -115,6 +115,39 @@ TEST(ShrineGlow, ACornerShowsItsGlowAndPreviewsTheOppositeLight) {
   EXPECT_EQ(g.alpha(kLights[3]), 1);
 }
 
+// Every step of the show at its time: on, off at 500, on again at 1000, the end at 1500.
+TEST(ShrineShow, TheLightsGoOnOffOnAndBackToTheirKeys) {
+  Stored s = placed();
+  s["shrinelighttopright"] = 1;  // one light lit for good: it stays through the end step
+  ZenGame g(s);
+  g.enter(kScene);
+  const auto m = g.mark();
+  g.tap(kCentreX, kCentreY);
+  const Micros t0 = g.now();
+  auto lights = [&](const char* want, const char* when) {
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(g.alpha(kLights[i]), static_cast<float>(want[i] - '0')) << when << " " << kLights[i];
+  };
+  EXPECT_EQ(g.count(m, "sounds/mechstart.mp3"), 1u);
+  EXPECT_EQ(g.alpha("images/shrinemidglow.jpg"), 1);
+  lights("1111", "at the start");
+  g.until(t0, 440);
+  lights("1111", "before 500 ms");
+  g.until(t0, 530);
+  lights("0000", "after 500 ms");
+  g.until(t0, 940);
+  lights("0000", "before 1000 ms");
+  g.until(t0, 1030);
+  lights("1111", "after 1000 ms");
+  g.until(t0, 1440);
+  lights("1111", "before 1500 ms");
+  EXPECT_EQ(g.count(m, "sounds/mechend.mp3"), 0u);
+  g.until(t0, 1530);
+  lights("0100", "after 1500 ms");
+  EXPECT_EQ(g.count(m, "sounds/mechend.mp3"), 1u);
+  EXPECT_EQ(g.alpha("images/shrinemidglow.jpg"), 0);
+}
+
 TEST(ShrineShow, AFailedShowDarkensThePreviewUntilTheNextCornerTouch) {
   Stored s = placed();
   s["shrinefigglowpos"] = 1;
@@ -183,6 +216,54 @@ TEST(ShrineUnlock, TheFourthLightUnlocksTheSafeFlaresAndReturns) {
   EXPECT_EQ(g.scene(), kScene);
   ASSERT_TRUE(g.h().settle());
   EXPECT_EQ(g.scene(), "templeshrine");
+}
+
+// The 1500 ms between the unlock and the return take no lock.
+Stored fourthLightReady() {
+  Stored s = dots(placed(), "000010");
+  s["shrinefigglowpos"] = 3;
+  s["shrinelighttopright"] = s["shrinelightbotright"] = s["shrinelightbotleft"] = 1;
+  return s;
+}
+
+// The show that lights the fourth light, run to 200 ms after the unlock; its start time.
+Micros unlockTheSafe(ZenGame& g) {
+  g.enter(kScene);
+  g.tap(kCentreX, kCentreY);
+  const Micros t0 = g.now();
+  g.until(t0, 1700);
+  EXPECT_EQ(g.stored("shrinesafeunlocked"), 1);
+  return t0;
+}
+
+TEST(ShrineUnlock, TheCentreButtonRunsAShowBeforeTheReturnAndChangesNothing) {
+  ZenGame g(fourthLightReady());
+  const Micros t0 = unlockTheSafe(g);
+  const auto m = g.mark();
+  g.tap(kCentreX, kCentreY);
+  EXPECT_EQ(g.count(m, "sounds/mechstart.mp3"), 1u);
+  EXPECT_EQ(g.alpha("images/shrinemidglow.jpg"), 1);
+  g.until(t0, 2900);
+  EXPECT_EQ(g.scene(), kScene);
+  g.until(t0, 3500);
+  EXPECT_EQ(g.scene(), "templeshrine");
+  EXPECT_EQ(g.count(m, "sounds/reveal.mp3"), 0u);
+  for (const char* k : kLightKeys) EXPECT_EQ(g.stored(k), 1) << k;
+}
+
+TEST(ShrineUnlock, TheBackArrowLeavesFirstAndCancelsTheReturn) {
+  ZenGame g(fourthLightReady());
+  const Micros t0 = unlockTheSafe(g);
+  ASSERT_TRUE(g.running("E5"));
+  g.back();
+  ASSERT_TRUE(g.h().settle());
+  EXPECT_EQ(g.scene(), "templeshrine");
+  for (const char* e : {"E5", "E6", "E7", "E8"}) EXPECT_FALSE(g.running(e)) << e;
+  const Group* shrine = &g.view();
+  g.until(t0, 4000);  // past the cancelled return: no second change
+  EXPECT_EQ(&g.view(), shrine);
+  EXPECT_EQ(g.state().transitioninprogress, 0);
+  EXPECT_EQ(g.stored("shrinesafeunlocked"), 1);
 }
 
 TEST(ShrineUnlock, ALaterShowWithEveryLightLitChangesNothing) {

@@ -104,8 +104,25 @@ TEST(ZenStoneReveal, TheCreationAfterTheThirdActivationRevealsThenFadesInTheShar
   EXPECT_EQ(g.stored("honorshardremove"), 1);
   EXPECT_EQ(g.alpha(kShard), 0);
   EXPECT_EQ(g.alpha(kTaken), 1);
-  g.tap(237, 142);  // its area no longer answers
-  EXPECT_EQ(g.storedText("items[2]"), "none");
+  // Its area no longer answers: what lies under the point now is not the shard.
+  for (const ObjectRef& o : g.engine().stage().objectsAt(237, 142))
+    if (o->listener) {
+      auto* img = dynamic_cast<Image*>(o.get());
+      EXPECT_FALSE(img && img->file == kShard);
+      break;
+    }
+}
+
+TEST(ZenStoneReveal, TheShardTakenDuringItsFadeStaysGone) {
+  ZenGame g(activatedposts());
+  ASSERT_TRUE(g.h().goTo(kStone));
+  g.stepUntil([&] { return g.alpha(kShard) > 0; });
+  ASSERT_LT(g.alpha(kShard), 1);
+  g.tap(237, 142);  // from the first moment of its fade-in
+  EXPECT_EQ(g.stored("honorshardremove"), 1);
+  g.wait(600);  // past the end of the 400 ms fade
+  EXPECT_EQ(g.alpha(kShard), 0);
+  EXPECT_EQ(g.alpha(kTaken), 1);
 }
 
 TEST(ZenStoneReveal, LeavingBeforeTheFadeKeepsTheRevealAndTheNextVisitShowsTheShard) {

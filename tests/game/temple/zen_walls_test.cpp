@@ -63,6 +63,22 @@ TEST(LeftWallLocks, TilesShareOneSecondTheSwitchHalfASecondAndTheyDoNotBlockEach
   EXPECT_EQ(g.count(m, "sounds/doordrag.mp3"), 2u);
 }
 
+TEST(LeftWallLocks, ATileTouchedInTheSwitchsHalfSecondSlides) {
+  ZenGame g;
+  g.enter(kLeft);
+  const auto m = g.mark();
+  g.tap(kTopX, kTopY);
+  const Micros t0 = g.now();
+  g.until(t0, 200);
+  g.tap(kPlaceOne, kTileY[2]);  // the switch lock is taken, the tile lock free
+  EXPECT_EQ(g.stored("lanternsymbol3pos"), 2);
+  EXPECT_EQ(g.count(m, "sounds/doordrag.mp3"), 1u);
+  g.until(t0, 400);
+  g.tap(kTopX, kTopY);  // still within the switch's 500 ms
+  EXPECT_EQ(g.stored("lanternsymbolcolorpos"), 2);
+  EXPECT_EQ(g.count(m, "sounds/mechturn.mp3"), 1u);
+}
+
 TEST(LeftWallHatch, TheSolvingSlideOpensItAtOnceAndFreezesTheWall) {
   Stored s;
   s["lanternsymbolcolorpos"] = 3;
@@ -118,6 +134,27 @@ TEST(LeftWallBottomSwitch, ShutItDoesNothingOpenEveryTapTurnsTheRightWall) {
     EXPECT_EQ(g.stored("lanternrightwallcolorpos"), v);
   }
   EXPECT_TRUE(g.clip("images/botswitch2.jpg").visible);
+}
+
+// The bottom switch has no lock: a tap while its clip plays starts it again from the
+// first frame, and it comes to rest on its fourth.
+TEST(LeftWallBottomSwitch, ATapWhileItPlaysStartsItAgainFromTheFirstFrame) {
+  Stored s;
+  s["lanternleftwallunlocked"] = 1;
+  ZenGame g(s);
+  g.enter(kLeft);
+  const auto m = g.mark();
+  g.tap(kBottomX, kBottomY);
+  flickreel::Clip& sw = g.clip("images/botswitch2.jpg");
+  const Micros t0 = g.now();
+  g.stepUntil([&] { return sw.currentFrame() >= 3; });
+  ASSERT_LT(g.now() - t0, ms(500)) << "still playing";
+  g.tap(kBottomX, kBottomY);
+  EXPECT_EQ(sw.currentFrame(), 1);
+  EXPECT_EQ(g.stored("lanternrightwallcolorpos"), 4);
+  EXPECT_EQ(g.count(m, "sounds/mechturn.mp3"), 2u);
+  g.wait(800);
+  EXPECT_EQ(sw.currentFrame(), 4);  // "images/botswitch1.jpg"
 }
 
 TEST(RightWall, SymbolsToggleUnderOneSharedLockAndLandAfterTheFade) {
