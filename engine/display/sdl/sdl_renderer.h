@@ -1,10 +1,14 @@
 // Draws the display list through an SDL_Renderer in logical points (480 x 320): images
 // via SDL2_image, text via SDL2_ttf, particle sprites above their group's children, and a
 // labelled placeholder for every missing image. Also the off-screen screenshot path.
+// Textures live while something on stage shows them, then in a cache of released ones
+// held within the budget AssetImages gives, least recently used going first.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -20,7 +24,9 @@ class FontLibrary;
 class SdlRenderer {
  public:
   // The SDL_Renderer must outlive this object, which owns the textures it made on it.
-  SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrary& fonts);
+  // preload: the pictures of each new scene are decoded ahead for this renderer (a window's).
+  SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrary& fonts,
+              bool preload = true);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -32,12 +38,30 @@ class SdlRenderer {
   // False when the renderer cannot blend "screen" and falls back to additive.
   bool screenBlendSupported();
 
+  // Textures held, in use or released into the cache, and their memory (4 bytes a pixel).
+  struct TextureStats {
+    int live = 0, cached = 0;
+    std::size_t liveBytes = 0, cachedBytes = 0;
+  };
+  TextureStats textureStats() const;
+  // Whether a texture of this image file is held (in use or cached).
+  bool holds(const std::string& file) const;
+
  private:
   struct Line {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;  // texture pixels
   };
-  using LineCache = std::list<std::pair<std::string, Line>>;
+  // A texture of an image file, or of a text line (keyed "\n" + pixel size + "\n" + text).
+  struct Entry {
+    Line line;
+    std::size_t bytes = 0;
+    std::uint64_t used = 0;  // the draw that last showed it
+    bool cached = false;     // released, waiting in cache_ for reuse or eviction
+    bool shapeChecked = false;
+    std::list<std::string>::iterator slot;  // in cache_ while cached
+  };
+  using Textures = std::unordered_map<std::string, Entry>;
   // A rectangle as SDL draws it: centre and size in points, clockwise turn in degrees.
   struct Placement {
     float cx = 0, cy = 0, w = 0, h = 0, angle = 0;
@@ -64,15 +88,27 @@ class SdlRenderer {
                 SDL_Color c);
   SDL_BlendMode blendMode(Blend blend);
   SDL_Texture* imageTexture(const std::string& file);  // null: missing or unreadable
+  Entry& imageEntry(const std::string& file);
   const Line* lineTexture(const std::string& text, int pixelSize);
+  Entry& adopt(Textures::iterator it);  // marks it shown in this draw
+  void makeTexture(Entry& e, SDL_Surface* s);
+  // Releases what this draw did not show (and, for images, nothing on stage holds), then
+  // evicts the least recently released beyond the budget.
+  void sweep(const Stage* stage);
+  void release(Textures::iterator it);
+  void evict();
 
   SDL_Renderer* r_;
   AssetImages& images_;
   FontLibrary& fonts_;
-  std::unordered_map<std::string, SDL_Texture*> textures_;
-  std::unordered_map<std::string, SDL_Texture*>::iterator lastTexture_;
-  LineCache lines_;  // most recently used first
-  std::unordered_map<std::string, LineCache::iterator> lineIndex_;
+  bool preload_;
+  Textures textures_;
+  Textures::iterator lastTexture_;
+  std::list<std::string> cache_;  // released textures' keys, most recently released first
+  std::size_t cachedBytes_ = 0;
+  std::uint64_t draws_ = 0;
+  std::uint64_t changesSeen_ = 0;  // the scene changes AssetImages had counted
+  std::string lineKey_;
   SDL_BlendMode screen_;
   int screenOk_ = -1;      // -1 until the renderer has been asked
   float pixelScale_ = 1;   // output pixels per logical point, so text is rasterised sharp
