@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DSK_WERROR=ON
 endif
 
-.PHONY: deps build play test bench sanitize clean
+.PHONY: deps build play test bench sanitize clean standin-art
 
 deps:
 	@tools/install-deps.sh
@@ -30,6 +30,11 @@ sanitize: deps
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@tools/run-bench.sh $(BUILD)
+
+# A stand-in art pack (a file for every picture and sound the game names) into DIR.
+standin-art: build
+	@test -n "$(DIR)" || { echo "usage: make standin-art DIR=folder" >&2; exit 2; }
+	./$(BUILD)/standin-art "$(DIR)" --script tests/scripts/walkthrough.sk
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan
