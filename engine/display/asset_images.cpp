@@ -16,7 +16,7 @@ namespace sk {
 
 namespace {
 
-constexpr int kMaxWorkers = 4;
+constexpr int kMaxWorkers = 8;
 // Drawn at a shape this far from the file's own (as a ratio of the two aspects) is named.
 constexpr float kAspectTolerance = 0.1f;
 
@@ -138,9 +138,18 @@ AssetImages::Decoded AssetImages::decodeNow(const std::string& file) {
     return d;
   }
   d.surface = IMG_Load(path.c_str());
-  if (!d.surface) d.why = IMG_GetError();  // SDL keeps its error per thread
+  if (!d.surface) {
+    d.why = IMG_GetError();  // SDL keeps its error per thread
+  } else if (d.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    // The textures' own layout: converted here, on the decoding thread, the upload is a copy.
+    if (SDL_Surface* c = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      SDL_FreeSurface(d.surface);
+      d.surface = c;
+    }
+  }
   std::lock_guard<std::mutex> lock(mutex_);
   ++decodeCounts_[file];
+  ++totalDecodes_;
   return d;
 }
 
@@ -252,6 +261,11 @@ int AssetImages::decodes(const std::string& file) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = decodeCounts_.find(file);
   return it == decodeCounts_.end() ? 0 : it->second;
+}
+
+std::uint64_t AssetImages::totalDecodes() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return totalDecodes_;
 }
 
 void AssetImages::reportMissing(const std::string& file) {

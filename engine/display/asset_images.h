@@ -62,6 +62,7 @@ class AssetImages : public ImageProbe {
   // Full decodes of each file so far (ahead or not).
   std::map<std::string, int> decodeCounts() const;
   int decodes(const std::string& file) const;
+  std::uint64_t totalDecodes() const;
 
   // Bytes of released textures the renderer keeps for reuse.
   std::size_t textureBudget() const { return textureBudget_; }
@@ -113,6 +114,7 @@ class AssetImages : public ImageProbe {
   std::unordered_map<std::string, Decoded> decoded_;  // ahead of use, by file
   std::deque<std::string> queue_;
   std::map<std::string, int> decodeCounts_;
+  std::uint64_t totalDecodes_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };
