@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/runtime/sdl_loop.h"
 #include "engine/script/script.h"
 #include "engine/store/store.h"
 #include "engine/system/config.h"
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
   app.add_option("--device-model", opts.deviceModel, "device model name, for testing");
   app.add_option("--screen-height", opts.screenHeight, "screen height in pixels, for testing")
       ->check(CLI::PositiveNumber);
-  app.add_option("--script", script, "run a headless script and exit")->check(CLI::ExistingFile);
+  app.add_option("--script", script, "run a script headless (or with --window, in the window) and exit")->check(CLI::ExistingFile);
   app.add_option("--progress", progress, "KEY VALUE lines written into the store first")
       ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
@@ -112,7 +113,11 @@ int main(int argc, char** argv) {
     opts.windowW = w, opts.windowH = h;
   }
   if (app.count("--seed")) opts.seed = std::uint64_t(seed), opts.seedGiven = true;
-  if (!script.empty()) opts.headless = true;
+  // A script runs headless, or with --window through the real window on the same clock.
+  if (!script.empty()) {
+    if (window.empty() || opts.headless) opts.headless = true;
+    else opts.virtualClock = true;
+  }
   opts.assets = assets.empty() ? defaultAssets() : assets;
   if (dataDir.empty()) dataDir = script.empty() ? defaultDataDir() : freshTempDir();
   opts.dataDir = dataDir;
@@ -141,7 +146,13 @@ int main(int argc, char** argv) {
     }
     return game.engine().runWindow();
   }
-  sk::ScriptResult r = sk::runScript(game, script);
+  sk::ScriptResult r;
+  if (opts.virtualClock) {
+    sk::ScriptWindow win(opts, game.engine().console());
+    r = win.run(game, script);
+  } else {
+    r = sk::runScript(game, script);
+  }
   for (const auto& m : r.messages) std::cout << m << "\n";
   std::cout << r.passed << " passed, " << r.failed << " failed\n";
   return r.failed ? 1 : 0;

@@ -112,7 +112,7 @@ int ChannelAudio::play(const SoundRef& sound, PlayOptions opts) {
   // The counter moves before the device starts, so any end it reports is of this play.
   ids_[channel].fetch_add(1);
   p.onDevice = !sound->silent && loaded_.count(sound.get()) && start(channel, *sound, loops);
-  if (!p.onDevice && !p.forever) p.endsAt = now() + passLength(*sound) * (loops + 1);
+  if ((!p.onDevice || clockOnly_) && !p.forever) p.endsAt = now() + passLength(*sound) * (loops + 1);
   note(event(AudioEvent::Kind::Play, channel, sound->file));
   return channel;
 }
@@ -136,7 +136,7 @@ void ChannelAudio::cut(int channel) {
 void ChannelAudio::finish(int channel, bool completed) {
   Play p = std::move(plays_[channel]);
   plays_[channel] = Play{};
-  if (!completed && p.onDevice) halt(channel, *p.sound);
+  if ((!completed || clockOnly_) && p.onDevice) halt(channel, *p.sound);
   done_.push_back({channel, std::move(p.sound), std::move(p.onComplete), completed});
 }
 
@@ -228,8 +228,8 @@ void ChannelAudio::pump(Micros t) {
   }
   // A report counts only for the play it was stamped with, and only once.
   for (const auto& [channel, id] : ends) {
-    if (validChannel(channel) && plays_[channel].active && plays_[channel].onDevice &&
-        ids_[channel].load() == id) {
+    if (!clockOnly_ && validChannel(channel) && plays_[channel].active &&
+        plays_[channel].onDevice && ids_[channel].load() == id) {
       finish(channel, true);
     }
   }
@@ -237,7 +237,7 @@ void ChannelAudio::pump(Micros t) {
   std::vector<std::pair<Micros, int>> due;
   for (int c = 1; c <= kChannels; ++c) {
     const Play& p = plays_[c];
-    if (p.active && !p.onDevice && !p.forever && p.endsAt <= lastPump_) {
+    if (p.active && (!p.onDevice || clockOnly_) && !p.forever && p.endsAt <= lastPump_) {
       due.emplace_back(p.endsAt, c);
     }
   }

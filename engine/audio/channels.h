@@ -49,6 +49,14 @@ class ChannelAudio : public Audio {
 
   // Without a resolver a file name is taken as a path on disk.
   void setResolver(SoundResolver resolver) { resolver_ = std::move(resolver); }
+  // Plays a device plays still end on the clock, as without a device, so a run on virtual
+  // time gives the same completions either way; what the device reports is ignored.
+  void timeOnClock() { clockOnly_ = true; }
+  // Every request from now on is kept as an AudioEvent, for tests and scripts.
+  void keepEvents() { keepEvents_ = true; }
+  bool keepsEvents() const { return keepEvents_; }
+  const std::vector<AudioEvent>& events() const { return events_; }
+  void clearEvents() { events_.clear(); }
   Micros nominalLength() const { return nominal_; }
   int reservedChannels() const { return reserved_; }
 
@@ -68,7 +76,9 @@ class ChannelAudio : public Audio {
   // One pass of a play timed on the clock.
   virtual Micros passLength(const Sound& s) const { return s.length > 0 ? s.length : nominal_; }
   // Every logged event, as it happens.
-  virtual void note(const AudioEvent& e) { (void)e; }
+  virtual void note(const AudioEvent& e) {
+    if (keepEvents_) events_.push_back(e);
+  }
 
   // Thread-safe, for device callbacks (the audio thread, or inside a halt): records
   // only that play `id` on `channel` ended by itself; pump() judges whether it counts.
@@ -116,6 +126,9 @@ class ChannelAudio : public Audio {
   SoundResolver resolver_;
   Micros lastPump_ = 0;
   int reserved_ = 0;
+  bool clockOnly_ = false;
+  bool keepEvents_ = false;
+  std::vector<AudioEvent> events_;
   std::array<Play, kChannels + 1> plays_;  // index = channel; 0 unused
   std::array<std::atomic<std::uint64_t>, kChannels + 1> ids_{};
   std::array<float, kChannels + 1> volumes_;

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -46,17 +47,28 @@ Engine::Engine(Options opts) : opts_(std::move(opts)), random_(opts_.seed) {
 
   auto resolver = [this](const std::string& file) { return assetPath(file); };
   Micros nominal = ms(opts_.soundLengthMs);
-  if (!opts_.headless)
-    audio_ = SdlAudio::open(console_, time_, nominal, resolver,
-                            budget("soundcache", SdlAudio::kDefaultSoundBudget));
+  if (!opts_.headless) {
+    // A window on the virtual clock plays to no speaker unless the user chose a driver.
+    if (opts_.virtualClock) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (auto sdl = SdlAudio::open(console_, time_, nominal, resolver,
+                                  budget("soundcache", SdlAudio::kDefaultSoundBudget))) {
+      if (opts_.virtualClock) {
+        sdl->timeOnClock();
+        sdl->keepEvents();
+      }
+      channels_ = sdl.get();
+      audio_ = std::move(sdl);
+    }
+  }
   if (!audio_) {
     auto rec = std::make_unique<RecordingAudio>(console_, time_, nominal);
     rec->setResolver(resolver);
     recording_ = rec.get();
+    channels_ = rec.get();
     audio_ = std::move(rec);
   }
   particles_ = std::make_unique<Particles>(*stage_, random_, &console_);
-  system_ = std::make_unique<System>(console_, opts_.headless);
+  system_ = std::make_unique<System>(console_, opts_.headless || opts_.virtualClock);
   if (opts_.deviceModel) system_->deviceModel = *opts_.deviceModel;
   if (opts_.screenHeight) system_->screenHeight = *opts_.screenHeight;
 
@@ -92,6 +104,11 @@ void Engine::step() {
   time_.runFrame(t);
   particles_->update(t);
   scenes_->collect();
+  if (afterStep_) afterStep_();
+}
+
+const std::vector<AudioEvent>* Engine::soundLog() const {
+  return channels_ && channels_->keepsEvents() ? &channels_->events() : nullptr;
 }
 
 void Engine::advance(Micros d) {

@@ -23,6 +23,7 @@
 namespace sk {
 
 class Particles;
+class ChannelAudio;
 class RecordingAudio;
 class AssetImages;
 
@@ -41,6 +42,8 @@ class Engine {
   Audio& audio() { return *audio_; }
   // Non-null when sounds are recorded instead of played (headless, or no device).
   RecordingAudio* recording() { return recording_; }
+  // Every sound request so far, whichever backend plays them; null when none are kept.
+  const std::vector<AudioEvent>* soundLog() const;
   Particles& particles() { return *particles_; }
   System& system() { return *system_; }
   // The configuration file's settings; empty when it was missing or malformed.
@@ -59,6 +62,8 @@ class Engine {
   void step();
   // Runs frames until at least d has passed.
   void advance(Micros d);
+  // Runs after every step(): a window on the virtual clock draws each frame from here.
+  void setAfterStep(std::function<void()> fn) { afterStep_ = std::move(fn); }
   std::int64_t frameIndex() const { return frame_; }
 
   void touch(TouchEvent::Phase phase, float x, float y) { stage_->touch(phase, x, y); }
@@ -79,6 +84,8 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Audio> audio_;
   RecordingAudio* recording_ = nullptr;
+  ChannelAudio* channels_ = nullptr;  // audio_ itself, as the channel bookkeeping
+  std::function<void()> afterStep_;
   std::unique_ptr<Particles> particles_;
   std::unique_ptr<System> system_;
   std::optional<Config> config_;

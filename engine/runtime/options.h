@@ -21,6 +21,9 @@ struct Options {
   std::optional<std::string> deviceModel;
   std::optional<int> screenHeight;
   bool echoConsole = true;
+  // A window on the virtual clock, for scripts: frames come as fast as they draw, sounds
+  // end on the clock and are logged, and links are not opened, as headless.
+  bool virtualClock = false;
 };
 
 }  // namespace sk

@@ -22,6 +22,10 @@ constexpr int kMaxCatchUp = 4;  // a late loop runs at most this many frames at 
 
 using Clock = std::chrono::steady_clock;
 
+double steadyMs() {
+  return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
 double msSince(Clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
@@ -134,6 +138,52 @@ void runFrame(Engine& engine, SDL_Renderer* sdl, SdlRenderer& renderer, int step
   stats.stepMs += msSince(t0);
   drawFrame(sdl, renderer, engine.stage(), stats);
   ++stats.frames;
+}
+
+ScriptWindow::ScriptWindow(const Options& opts, Console& console) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    console.line(std::string("window: SDL video failed: ") + SDL_GetError());
+    return;
+  }
+  videoUp_ = true;
+  win_ = std::make_unique<SdlWindow>(opts, console);
+}
+
+ScriptWindow::~ScriptWindow() {
+  renderer_.reset();  // its textures belong to the window's renderer
+  win_.reset();
+  if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void ScriptWindow::attach(Engine& engine) {
+  // The engine's own image finder, so missing files are named once for both.
+  renderer_ = std::make_unique<SdlRenderer>(win_->renderer(), engine.images(), engine.fonts());
+  Engine* e = &engine;
+  engine.setAfterStep([this, e] {
+    // Input comes from the script; the window's events are only drained.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    drawFrame(win_->renderer(), *renderer_, e->stage(), stats_);
+    ++stats_.frames;
+    const double end = steadyMs();
+    if (onFrame) onFrame(*e, end - lastEnd_);
+    lastEnd_ = steadyMs();  // what onFrame itself takes is no frame's
+  });
+}
+
+ScriptResult ScriptWindow::run(ScriptHost& host, const std::string& file) {
+  if (!ok()) {
+    ScriptResult r;
+    r.failed = 1;
+    r.messages.push_back(file + ": no window to play the script in");
+    return r;
+  }
+  RelayHost relay(host, [this](Engine& e) { attach(e); });
+  lastEnd_ = steadyMs();
+  drawFrame(win_->renderer(), *renderer_, host.engine().stage(), stats_);
+  ScriptResult r = runScript(relay, file);
+  host.engine().setAfterStep({});
+  return r;
 }
 
 int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested) {

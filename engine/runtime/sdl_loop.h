@@ -6,6 +6,10 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/script/script.h"
 
 namespace sk {
 
@@ -48,6 +52,39 @@ void drawFrame(SDL_Renderer* sdl, SdlRenderer& renderer, Stage& stage, FrameStat
 // Runs `steps` engine frames, then draws once; the times go to stats.
 void runFrame(Engine& engine, SDL_Renderer* sdl, SdlRenderer& renderer, int steps,
               FrameStats& stats);
+
+// A script played through the real window, renderer and image decoding: every engine
+// frame of the run is drawn and presented as soon as it is stepped, with no waits, so the
+// run keeps the virtual clock and gives what headless gives. Engines a restart builds are
+// drawn too. Needs an engine built with Options::virtualClock for sounds to match.
+class ScriptWindow {
+ public:
+  // Opens SDL video and the window; failures are one console line and ok() false.
+  ScriptWindow(const Options& opts, Console& console);
+  ~ScriptWindow();
+  ScriptWindow(const ScriptWindow&) = delete;
+  ScriptWindow& operator=(const ScriptWindow&) = delete;
+
+  bool ok() const { return win_ && win_->ok(); }
+  // Plays the script on host, drawing every frame; a script fails when no window opened.
+  ScriptResult run(ScriptHost& host, const std::string& file);
+
+  // After every drawn frame: the engine and the milliseconds since the last frame ended
+  // (its step, touches and scene changes included, and its draw).
+  std::function<void(Engine&, double)> onFrame;
+  // The renderer of the engine being drawn (null before run, or when no window opened).
+  SdlRenderer* renderer() { return renderer_.get(); }
+  const FrameStats& stats() const { return stats_; }
+
+ private:
+  void attach(Engine& engine);
+
+  bool videoUp_ = false;
+  std::unique_ptr<SdlWindow> win_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  FrameStats stats_;
+  double lastEnd_ = 0;  // ms on the steady clock
+};
 
 // Opens the window and runs until the window closes, SIGINT or SIGTERM arrives, or
 // quitRequested() turns true; "applicationExit" is dispatched before it returns 0.

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/audio/recording/recording_audio.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
 
@@ -114,7 +113,7 @@ class Runner {
 
   // Marks the start of a command that advances time, for `expect sound`.
   void beginTimed() {
-    if (auto* rec = engine().recording()) soundMark_ = rec->events().size();
+    if (const auto* log = engine().soundLog()) soundMark_ = log->size();
   }
 
   bool command(const std::vector<std::string>& w) {
@@ -261,12 +260,12 @@ class Runner {
         }
         channel = int(v);
       }
-      auto* rec = engine().recording();
-      if (!rec) {
+      const auto* log = engine().soundLog();
+      if (!log) {
         fail("expect sound: not available (sounds are not recorded)");
         return false;
       }
-      const auto& ev = rec->events();
+      const auto& ev = *log;
       std::string seen;
       for (std::size_t i = soundMark_; i < ev.size(); ++i) {
         if (ev[i].kind != AudioEvent::Kind::Play) continue;

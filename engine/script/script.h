@@ -3,6 +3,7 @@
 // ScriptHost for what only it knows (its state, its store, a restart).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,31 @@ class ScriptHost {
   virtual void restart() = 0;
   // Changes to a screen as a scene change would; false for an unknown name.
   virtual bool gotoScreen(const std::string& name) = 0;
+};
+
+// Passes every call to another host, and hands each engine it runs on to `onEngine`: the
+// first at construction, then the new one after every restart.
+class RelayHost : public ScriptHost {
+ public:
+  RelayHost(ScriptHost& inner, std::function<void(Engine&)> onEngine)
+      : inner_(inner), onEngine_(std::move(onEngine)) {
+    onEngine_(inner_.engine());
+  }
+  Engine& engine() override { return inner_.engine(); }
+  std::optional<std::string> stateValue(const std::string& key) override {
+    return inner_.stateValue(key);
+  }
+  std::string storePath() override { return inner_.storePath(); }
+  bool busy() override { return inner_.busy(); }
+  void restart() override {
+    inner_.restart();
+    onEngine_(inner_.engine());
+  }
+  bool gotoScreen(const std::string& name) override { return inner_.gotoScreen(name); }
+
+ private:
+  ScriptHost& inner_;
+  std::function<void(Engine&)> onEngine_;
 };
 
 struct ScriptResult {

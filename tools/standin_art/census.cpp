@@ -72,27 +72,6 @@ void watch(Engine& engine, Census& c) {
   }
 }
 
-// The game as the script runner sees it, watched again after each restart.
-class WatchedGame : public ScriptHost {
- public:
-  WatchedGame(Game& game, Census& c) : game_(game), c_(c) {}
-  Engine& engine() override { return game_.engine(); }
-  std::optional<std::string> stateValue(const std::string& key) override {
-    return game_.stateValue(key);
-  }
-  std::string storePath() override { return game_.storePath(); }
-  bool busy() override { return game_.busy(); }
-  void restart() override {
-    game_.restart();
-    watch(game_.engine(), c_);
-  }
-  bool gotoScreen(const std::string& name) override { return game_.gotoScreen(name); }
-
- private:
-  Game& game_;
-  Census& c_;
-};
-
 // A new game on an empty assets folder and a data folder of its own.
 struct Session {
   Session(const CensusPlan& plan, Census& c, const fs::path& scratch) {
@@ -144,7 +123,12 @@ void playScript(const CensusPlan& plan, const std::string& file, Census& c, int&
   fs::path scratch = scratchDir(session++);
   {
     Session s(plan, c, scratch);
-    WatchedGame host(*s.game, c);
+    // The start-up's own loads were watched already; a restart's are missed, but they
+    // are the same files.
+    RelayHost host(*s.game, [&c, first = true](Engine& e) mutable {
+      if (!first) watch(e, c);
+      first = false;
+    });
     ScriptResult r = runScript(host, file);
     if (r.failed) {
       std::string why = r.messages.empty() ? "failed" : r.messages.back();

@@ -24,7 +24,9 @@ bool namedWav(const std::string& path) {
 
 RecordingAudio::RecordingAudio(Console& console, const Scheduler& clock, Micros nominalLength,
                                SoundResolver resolver)
-    : ChannelAudio(console, clock, nominalLength, std::move(resolver)) {}
+    : ChannelAudio(console, clock, nominalLength, std::move(resolver)) {
+  keepEvents();
+}
 
 void RecordingAudio::setLength(const std::string& file, Micros len) { lengths_[file] = len; }
 

@@ -16,18 +16,14 @@ class RecordingAudio : public ChannelAudio {
   RecordingAudio(Console& console, const Scheduler& clock, Micros nominalLength,
                  SoundResolver resolver = {});
 
-  const std::vector<AudioEvent>& events() const { return events_; }
-  void clearEvents() { events_.clear(); }
   // One pass of every play of this file lasts len, whatever the file says.
   void setLength(const std::string& file, Micros len);
 
  protected:
   bool decode(Sound& s, const std::string& path, std::string& why) override;
   Micros passLength(const Sound& s) const override;
-  void note(const AudioEvent& e) override { events_.push_back(e); }
 
  private:
-  std::vector<AudioEvent> events_;
   std::map<std::string, Micros> lengths_;
 };
 

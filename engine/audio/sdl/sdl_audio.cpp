@@ -80,7 +80,11 @@ void SdlAudio::musicDone() {
 
 bool SdlAudio::decode(Sound& s, const std::string& path, std::string& why) {
   if (s.stream) {
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    // By content first: the mixer's choice by name alone would refuse a WAV under an
+    // .mp3 name (a stand-in's). The name decides when the content says nothing.
+    Mix_Music* music = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) music = Mix_LoadMUS_RW(rw, 1);
+    if (!music) music = Mix_LoadMUS(path.c_str());
     if (!music) {
       why = Mix_GetError();
       return false;

@@ -105,6 +105,34 @@ TEST_F(SdlAudioTest, StreamPlaysOnChannelOneWithItsVolume) {
   EXPECT_EQ(seen.back(), (Completion{1, "sounds/short.wav", false}));
 }
 
+// A stand-in pack writes WAV data under .mp3 names; the mixer alone picks a stream's
+// decoder by name and refuses it.
+TEST_F(SdlAudioTest, StreamIsReadByItsContentWhateverItsName) {
+  files.wav("sounds/tune.mp3", 300, 44100, 2);
+  auto music = audio->loadStream("sounds/tune.mp3");
+  EXPECT_FALSE(music->silent) << (console.lines().empty() ? "" : console.lines().back());
+  EXPECT_NEAR(double(music->length), double(ms(300)), 1000.0);
+  auto chunk = audio->loadSound("sounds/tune.mp3");
+  EXPECT_FALSE(chunk->silent);
+}
+
+// On the virtual clock a device play ends when the clock says, as it would headless,
+// and the device's own report (real time) changes nothing.
+TEST_F(SdlAudioTest, OnTheClockPlaysEndAtTheirLengthAndAreLogged) {
+  audio->timeOnClock();
+  audio->keepEvents();
+  auto s = audio->loadSound("sounds/short.wav");
+  ASSERT_EQ(audio->play(s, on(5)), 5);
+  SDL_Delay(300);  // the mixer has long finished its 80 ms
+  audio->pump(ms(79));
+  EXPECT_TRUE(audio->isActive(5)) << "the device's end must not count";
+  audio->pump(ms(80));
+  EXPECT_EQ(seen, (std::vector<Completion>{{5, "sounds/short.wav", true}}));
+  ASSERT_EQ(audio->events().size(), 2u);
+  EXPECT_EQ(audio->events()[0].kind, AudioEvent::Kind::Play);
+  EXPECT_EQ(audio->events()[1].kind, AudioEvent::Kind::Complete);
+}
+
 TEST_F(SdlAudioTest, VolumeReachesTheMixerNowAndForLaterPlays) {
   auto s = audio->loadSound("sounds/long.wav");
   audio->play(s, on(6, -1));
