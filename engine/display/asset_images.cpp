@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/system/console.h"
 
 namespace sk {
@@ -17,6 +21,7 @@ namespace sk {
 namespace {
 
 constexpr int kMaxWorkers = 8;
+constexpr int kMmapThreshold = 256 << 10;
 // Drawn at a shape this far from the file's own (as a ratio of the two aspects) is named.
 constexpr float kAspectTolerance = 0.1f;
 
@@ -84,7 +89,14 @@ bool readImageHeader(const std::string& path, int& w, int& h) {
 }
 
 AssetImages::AssetImages(std::string assetsDir, Console& console)
-    : dir_(std::move(assetsDir)), console_(console) {}
+    : dir_(std::move(assetsDir)), console_(console) {
+#ifdef __GLIBC__
+  // Decoded pictures are megabytes each and short-lived. glibc would raise its mmap threshold
+  // past them after the first free, and then keep their freed pages in the heap for good.
+  static const bool fixed = mallopt(M_MMAP_THRESHOLD, kMmapThreshold) == 1;
+  (void)fixed;
+#endif
+}
 
 AssetImages::~AssetImages() {
   stopWorkers();

@@ -76,7 +76,7 @@ class AssetImages : public ImageProbe {
   void reportAspect(const std::string& file, int fileW, int fileH, float drawnW, float drawnH);
   const std::string& assetsDir() const { return dir_; }
 
-  static constexpr std::size_t kDefaultTextureBudget = 64u << 20;
+  static constexpr std::size_t kDefaultTextureBudget = 32u << 20;
 
  private:
   struct Natural {
