@@ -64,12 +64,16 @@ bool jpegHeader(std::FILE* f, int& w, int& h) {
   }
 }
 
-void collectImages(const DisplayObject& o, std::vector<std::string>& out) {
+// Images that show now go to shown, hidden ones (and those under a hidden group) to later.
+void collectImages(const DisplayObject& o, bool drawn, std::vector<std::string>& shown,
+                   std::vector<std::string>& later) {
+  drawn = drawn && o.visible && o.alpha > 0;
   if (o.kind == DisplayObject::Kind::Image) {
     const std::string& file = static_cast<const Image&>(o).file;
-    if (!file.empty()) out.push_back(file);
+    if (!file.empty()) (drawn ? shown : later).push_back(file);
   } else if (o.kind == DisplayObject::Kind::Group) {
-    for (const ObjectRef& c : static_cast<const Group&>(o).children()) collectImages(*c, out);
+    for (const ObjectRef& c : static_cast<const Group&>(o).children())
+      collectImages(*c, drawn, shown, later);
   }
 }
 
@@ -201,8 +205,10 @@ void AssetImages::setPreloader(std::function<bool(const std::string&)> resident)
 void AssetImages::sceneChanged(const Group& root) {
   ++changes_;
   if (!preloading()) return;
-  std::vector<std::string> files;
-  collectImages(root, files);
+  // What shows at once is decoded first: the first frame waits only for that.
+  std::vector<std::string> files, later;
+  collectImages(root, true, files, later);
+  files.insert(files.end(), later.begin(), later.end());
   std::lock_guard<std::mutex> lock(mutex_);
   for (std::string& file : files) {
     if (decoded_.count(file) || resident_(file)) continue;
@@ -218,6 +224,12 @@ void AssetImages::sceneChanged(const Group& root) {
     for (int i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
   }
   jobs_.notify_all();
+}
+
+bool AssetImages::decodedAhead(const std::string& file) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = decoded_.find(file);
+  return it != decoded_.end() && it->second.done;
 }
 
 std::vector<std::string> AssetImages::takeWanted() {

@@ -56,8 +56,10 @@ class AssetImages : public ImageProbe {
   // not resident starts decoding on a worker. Always counts a change.
   void sceneChanged(const Group& root);
   std::uint64_t changes() const { return changes_; }
-  // The files started by sceneChanged since the last call, in tree order.
+  // The files started by sceneChanged since the last call, those shown at once first.
   std::vector<std::string> takeWanted();
+  // Whether file's picture was decoded ahead and is ready to be taken without waiting.
+  bool decodedAhead(const std::string& file) const;
 
   // Full decodes of each file so far (ahead or not).
   std::map<std::string, int> decodeCounts() const;

@@ -21,6 +21,8 @@ namespace {
 // Text lines not drawn for this many draws go back to the cache, so a changing counter
 // does not pile up lines within one long scene.
 constexpr std::uint64_t kLineSweepEvery = 64;
+// Textures made per draw from pictures decoded ahead but not shown yet.
+constexpr int kReadyPerDraw = 8;
 constexpr float kPlaceholderLabelSize = 10;
 constexpr float kPi = 3.14159265358979f;
 
@@ -112,16 +114,20 @@ SDL_BlendMode SdlRenderer::blendMode(Blend blend) {
 void SdlRenderer::draw(Stage& stage) {
   calls_ = 0;
   ++draws_;
-  // A new scene: its pictures, decoded ahead, become textures before its first frame.
+  // A new scene: what it shows waits for its decode at its first draw; the pictures it shows
+  // later become textures as their decodes finish, before they are shown.
   const bool changed = images_.changes() != changesSeen_;
   changesSeen_ = images_.changes();
-  if (changed)
-    for (const std::string& file : images_.takeWanted()) imageTexture(file);
+  if (changed) {
+    std::vector<std::string> wanted = images_.takeWanted();
+    pending_.insert(pending_.end(), wanted.begin(), wanted.end());
+  }
   float sx = 1, sy = 1;
   SDL_RenderGetScale(r_, &sx, &sy);
   pixelScale_ = std::max(0.25f, std::min(sx, sy));
   const Group& root = stage.root();
   if (root.visible && root.alpha > 0) drawGroup(root, root.localTransform(), root.alpha);
+  if (!pending_.empty()) makeReady();
   if (changed)
     sweep(&stage);
   else if (draws_ % kLineSweepEvery == 0)
@@ -392,6 +398,17 @@ const SdlRenderer::Line* SdlRenderer::lineTexture(const std::string& text, int p
   lastTexture_ = textures_.end();  // the insert may have rehashed
   makeTexture(e, s);
   return e.line.tex ? &e.line : nullptr;
+}
+
+void SdlRenderer::makeReady() {
+  int made = 0;
+  std::erase_if(pending_, [&](const std::string& file) {
+    if (holds(file)) return true;  // drawn meanwhile
+    if (made >= kReadyPerDraw || !images_.decodedAhead(file)) return false;
+    ++made;
+    imageTexture(file);
+    return true;
+  });
 }
 
 void SdlRenderer::sweep(const Stage* stage) {

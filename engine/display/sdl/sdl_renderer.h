@@ -97,6 +97,8 @@ class SdlRenderer {
   void sweep(const Stage* stage);
   void release(Textures::iterator it);
   void evict();
+  // Makes textures of pending pictures whose decode has finished, a few per draw.
+  void makeReady();
 
   SDL_Renderer* r_;
   AssetImages& images_;
@@ -109,6 +111,7 @@ class SdlRenderer {
   std::uint64_t draws_ = 0;
   std::uint64_t changesSeen_ = 0;  // the scene changes AssetImages had counted
   std::string lineKey_;
+  std::vector<std::string> pending_;  // decoded ahead for the current scene, no texture yet
   SDL_BlendMode screen_;
   int screenOk_ = -1;      // -1 until the renderer has been asked
   float pixelScale_ = 1;   // output pixels per logical point, so text is rasterised sharp
