@@ -158,6 +158,10 @@ ScriptWindow::~ScriptWindow() {
 void ScriptWindow::attach(Engine& engine) {
   // The engine's own image finder, so missing files are named once for both.
   renderer_ = std::make_unique<SdlRenderer>(win_->renderer(), engine.images(), engine.fonts());
+  hook(engine);
+}
+
+void ScriptWindow::hook(Engine& engine) {
   Engine* e = &engine;
   engine.setAfterStep([this, e] {
     // Input comes from the script; the window's events are only drained.
@@ -172,17 +176,34 @@ void ScriptWindow::attach(Engine& engine) {
 }
 
 ScriptResult ScriptWindow::run(ScriptHost& host, const std::string& file) {
+  return play(host, file, false);
+}
+
+ScriptResult ScriptWindow::runAgain(ScriptHost& host, const std::string& file) {
+  return play(host, file, renderer_ && &host.engine() == lastEngine_);
+}
+
+ScriptResult ScriptWindow::play(ScriptHost& host, const std::string& file, bool keepRenderer) {
   if (!ok()) {
     ScriptResult r;
     r.failed = 1;
     r.messages.push_back(file + ": no window to play the script in");
     return r;
   }
-  RelayHost relay(host, [this](Engine& e) { attach(e); });
+  // The relay hands over the engine now and each one a restart builds.
+  RelayHost relay(host, [this, keep = keepRenderer](Engine& e) mutable {
+    if (keep) {
+      hook(e);
+    } else {
+      attach(e);
+    }
+    keep = false;
+  });
   lastEnd_ = steadyMs();
   drawFrame(win_->renderer(), *renderer_, host.engine().stage(), stats_);
   ScriptResult r = runScript(relay, file);
   host.engine().setAfterStep({});
+  lastEngine_ = &host.engine();
   return r;
 }
 

@@ -68,6 +68,9 @@ class ScriptWindow {
   bool ok() const { return win_ && win_->ok(); }
   // Plays the script on host, drawing every frame; a script fails when no window opened.
   ScriptResult run(ScriptHost& host, const std::string& file);
+  // The same on the engine the last run ended on, keeping its renderer and textures (as
+  // a player's game keeps them); host.engine() must still be that engine.
+  ScriptResult runAgain(ScriptHost& host, const std::string& file);
 
   // After every drawn frame: the engine and the milliseconds since the last frame ended
   // (its step, touches and scene changes included, and its draw).
@@ -77,13 +80,16 @@ class ScriptWindow {
   const FrameStats& stats() const { return stats_; }
 
  private:
-  void attach(Engine& engine);
+  ScriptResult play(ScriptHost& host, const std::string& file, bool keepRenderer);
+  void attach(Engine& engine);  // a new renderer for engine, and the hook
+  void hook(Engine& engine);    // draws engine's frames with the current renderer
 
   bool videoUp_ = false;
   std::unique_ptr<SdlWindow> win_;
   std::unique_ptr<SdlRenderer> renderer_;
   FrameStats stats_;
   double lastEnd_ = 0;  // ms on the steady clock
+  Engine* lastEngine_ = nullptr;  // what the last run ended on (it may be gone since)
 };
 
 // Opens the window and runs until the window closes, SIGINT or SIGTERM arrives, or

@@ -4,10 +4,10 @@
 // recording backend's file resolver, which every load passes through.
 #include "tools/standin_art/census.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
-#include <iostream>
-#include <unistd.h>
 
 #include "engine/audio/recording/recording_audio.h"
 #include "engine/particles/emitter.h"

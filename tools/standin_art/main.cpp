@@ -37,7 +37,6 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   plan.screens = !noScreens;
 
-  // The census runs the whole game; it must start from an engine that is not yet shut.
   sk::standin::Census census = sk::standin::takeCensus(plan);
   for (const auto& f : census.failures) std::cerr << "standin-art: " << f << "\n";
 
@@ -56,7 +55,7 @@ int main(int argc, char** argv) {
       ++failed;
       continue;
     }
-    (fs::path(file).extension() == ".jpg" ? jpeg : png) += 1;
+    (sk::standin::isJpeg(file) ? jpeg : png) += 1;
     list << file << " " << w << "x" << h << "\n";
   }
   for (const std::string& file : census.sounds) {

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -22,7 +23,7 @@ namespace {
 bool endsWith(const std::string& s, const std::string& tail) {
   if (s.size() < tail.size()) return false;
   return std::equal(tail.rbegin(), tail.rend(), s.rbegin(),
-                    [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+                    [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 std::uint32_t hashOf(const std::string& s) { return std::uint32_t(std::hash<std::string>{}(s)); }
@@ -53,9 +54,11 @@ void writeName(SDL_Surface* card, const std::string& name, const std::string& fo
 
 }  // namespace
 
+bool isJpeg(const std::string& name) { return endsWith(name, ".jpg") || endsWith(name, ".jpeg"); }
+
 bool writePicture(const std::string& path, const std::string& name, int w, int h,
                   const std::string& fontPath, std::string& why) {
-  const bool jpeg = endsWith(name, ".jpg") || endsWith(name, ".jpeg");
+  const bool jpeg = isJpeg(name);
   SDL_Surface* card = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!card) {
     why = SDL_GetError();

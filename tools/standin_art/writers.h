@@ -5,9 +5,10 @@
 
 #include <string>
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace sk::standin {
+
+// True for the names written as JPEG (.jpg, .jpeg, in any case).
+bool isJpeg(const std::string& name);
 
 // A picture of w x h pixels for the game file `name` at path; false with why.
 bool writePicture(const std::string& path, const std::string& name, int w, int h,

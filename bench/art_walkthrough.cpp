@@ -1,0 +1,246 @@
+// The whole-game walkthrough with art in place: the stand-in pack (made in the build
+// folder), played twice in one process through the real window on the virtual clock, as
+// fast as frames draw. Prints resident memory (peak, after each pass), the longest frame
+// in the first second of each scene against that scene's median, and what the console
+// said was missing. Without arguments it runs itself with the pack and without art, and
+// sets the two side by side.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/display/sdl/sdl_renderer.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/sdl_loop.h"
+#include "game/shell/game.h"
+
+#ifndef SK_STANDIN_PACK
+#define SK_STANDIN_PACK "standin-pack"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPasses = 2;
+const char* const kWalkthrough = SK_SOURCE_DIR "/tests/scripts/walkthrough.sk";
+
+// A line of /proc/self/status such as "VmRSS:" in MiB.
+double statusMiB(const char* key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + std::strlen(key)) / 1024;
+  }
+  return 0;
+}
+
+// One stay on a screen: from the frame that showed it to the last before the next.
+struct Visit {
+  std::string scene;
+  bool firstTime = false;  // the first stay on this screen in the pass
+  sk::Micros start = 0;
+  std::vector<double> frames;  // ms
+  double firstSecondMax = 0;   // the longest frame within its first second of virtual time
+  double median() const {
+    std::vector<double> f = frames;
+    std::nth_element(f.begin(), f.begin() + f.size() / 2, f.end());
+    return f[f.size() / 2];
+  }
+};
+
+struct Pass {
+  std::vector<Visit> visits;
+  double rssAfter = 0;
+  bool passed = false;
+  std::string verdict;
+};
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
+}
+
+void printPass(int n, const Pass& p) {
+  std::vector<double> first, later;
+  int slowFirst = 0, overTwice = 0;
+  for (const Visit& v : p.visits) {
+    (v.firstTime ? first : later).push_back(v.firstSecondMax);
+    if (v.firstTime && v.firstSecondMax > 33) ++slowFirst;
+    if (v.firstSecondMax > 2 * v.median()) ++overTwice;
+  }
+  std::printf("pass %d: %s; RSS after the pass %.1f MiB; %zu stays on screens\n", n,
+              p.verdict.c_str(), p.rssAfter, p.visits.size());
+  std::printf("  longest frame in a scene's first second, new screens (%zu): median %.1f  p90 %.1f"
+              "  worst %.1f ms; over 33 ms: %d\n",
+              first.size(), percentile(first, 0.5), percentile(first, 0.9),
+              percentile(first, 1.0), slowFirst);
+  std::printf("  the same on screens seen before (%zu): median %.1f  p90 %.1f  worst %.1f ms\n",
+              later.size(), percentile(later, 0.5), percentile(later, 0.9), percentile(later, 1.0));
+  std::printf("  stays whose first-second frame is over twice their median frame: %d\n", overTwice);
+
+  std::vector<const Visit*> worst;
+  for (const Visit& v : p.visits) worst.push_back(&v);
+  std::sort(worst.begin(), worst.end(), [](const Visit* a, const Visit* b) {
+    return a->firstSecondMax > b->firstSecondMax;
+  });
+  std::printf("  worst stays (longest first-second frame / median frame, ms):\n");
+  for (std::size_t i = 0; i < std::min<std::size_t>(10, worst.size()); ++i) {
+    const Visit& v = *worst[i];
+    std::printf("    %-26s %7.1f / %5.1f%s\n", v.scene.c_str(), v.firstSecondMax, v.median(),
+                v.firstTime ? "  (new)" : "");
+  }
+}
+
+// The median frame of every screen over all its stays in the pass.
+void printMedians(const Pass& p) {
+  std::map<std::string, std::vector<double>> byScene;
+  for (const Visit& v : p.visits)
+    byScene[v.scene].insert(byScene[v.scene].end(), v.frames.begin(), v.frames.end());
+  std::printf("  median frame per screen (ms):");
+  int col = 0;
+  for (const auto& [scene, frames] : byScene) {
+    if (col++ % 4 == 0) std::printf("\n   ");
+    std::printf(" %-24s %5.2f", scene.c_str(), percentile(frames, 0.5));
+  }
+  std::printf("\n");
+}
+
+// Renderer and audio figures. The engine offers no texture or decode counts yet: print
+// them here (texture memory held, decodes per picture, sound decodes) once it does.
+void printRendererFigures(sk::ScriptWindow& win) {
+  if (sk::SdlRenderer* r = win.renderer())
+    std::printf("  renderer: %d draw calls in the last frame\n", r->drawCalls());
+  std::printf("  texture memory held, decodes per picture: not counted by this renderer\n");
+}
+
+// Lines naming a file the game asked for and the assets folder lacks.
+std::set<std::string> missingFiles(const sk::Console& console) {
+  std::set<std::string> out;
+  for (const std::string& l : console.lines())
+    if (l.rfind("missing ", 0) == 0 || l.rfind("unreadable ", 0) == 0) out.insert(l);
+  return out;
+}
+
+int play(const std::string& assets) {
+  const bool art = !assets.empty();
+  sk::Options o;
+  o.virtualClock = true;
+  o.echoConsole = false;
+  o.assets = art ? assets : (fs::temp_directory_path() / "shardkeep-no-art").string();
+  fs::create_directories(o.assets);
+  char tmpl[] = "/tmp/shardkeep-bench-XXXXXX";
+  o.dataDir = mkdtemp(tmpl) ? tmpl : fs::temp_directory_path().string();
+  o.configPath = SK_SOURCE_DIR "/config/shardkeep.ini";
+
+  std::printf("walkthrough through the window, %s\n",
+              art ? ("with the stand-in pack " + assets).c_str() : "without art");
+  sk::game::Game game(o);
+  game.start();
+  sk::ScriptWindow win(o, game.engine().console());
+  if (!win.ok()) {
+    std::fprintf(stderr, "art_walkthrough: no window (%s)\n",
+                 game.engine().console().lines().empty() ? "?" : game.engine().console().lines().back().c_str());
+    return 1;
+  }
+
+  std::vector<Pass> passes(kPasses);
+  Pass* pass = nullptr;
+  std::set<std::string> seen;
+  int changes = -1;
+  win.onFrame = [&](sk::Engine& e, double ms) {
+    const sk::Micros now = e.time().now();
+    if (e.scenes().changes() != changes || pass->visits.empty()) {
+      changes = e.scenes().changes();
+      const std::string name = e.scenes().currentName();
+      pass->visits.push_back({name, seen.insert(name).second, now, {}, 0});
+    }
+    Visit& v = pass->visits.back();
+    v.frames.push_back(ms);
+    if (now - v.start < sk::ms(1000)) v.firstSecondMax = std::max(v.firstSecondMax, ms);
+  };
+
+  std::set<std::string> missing;
+  int status = 0;
+  for (int i = 0; i < kPasses; ++i) {
+    pass = &passes[i];
+    seen.clear();
+    changes = -1;
+    // The credits reset all progress; the second pass starts again from the splash on the
+    // same engine, so whatever the first left held is still held.
+    if (i > 0) game.gotoScreen("titlestart");
+    sk::ScriptResult r = i == 0 ? win.run(game, kWalkthrough) : win.runAgain(game, kWalkthrough);
+    pass->passed = r.failed == 0;
+    pass->verdict = pass->passed ? std::to_string(r.passed) + " checks passed"
+                                 : "FAILED " + (r.messages.empty() ? "" : r.messages.back());
+    if (!pass->passed) status = 1;
+    pass->rssAfter = statusMiB("VmRSS:");
+    auto m = missingFiles(game.engine().console());
+    missing.insert(m.begin(), m.end());
+  }
+
+  std::printf("peak RSS %.1f MiB\n", statusMiB("VmHWM:"));
+  for (int i = 0; i < kPasses; ++i) {
+    printPass(i + 1, passes[i]);
+    if (i == kPasses - 1) printMedians(passes[i]);
+  }
+  printRendererFigures(win);
+  if (art) {
+    std::printf("files the pack lacks (names missing from the tables): %zu\n", missing.size());
+    for (const std::string& l : missing) std::printf("  %s\n", l.c_str());
+  }
+  std::error_code ec;
+  fs::remove_all(o.dataDir, ec);
+  return status;
+}
+
+// Runs this benchmark again as a child; its peak RSS in MiB, or -1 when it failed.
+double child(const char* self, const std::vector<std::string>& args) {
+  std::fflush(stdout);
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv{const_cast<char*>(self)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
+    _exit(127);
+  }
+  int st = 0;
+  rusage use{};
+  if (pid < 0 || wait4(pid, &st, 0, &use) < 0) return -1;
+  if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) return -1;
+  return double(use.ru_maxrss) / 1024;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--assets") return play(argv[2]);
+  if (argc == 2 && std::string(argv[1]) == "--no-art") return play("");
+  if (argc != 1) {
+    std::fprintf(stderr, "usage: %s [--assets DIR | --no-art]\n", argv[0]);
+    return 2;
+  }
+  const std::string pack = SK_STANDIN_PACK;
+  if (!fs::exists(fs::path(pack) / "standin-art.txt")) {
+    std::fprintf(stderr, "art_walkthrough: no stand-in pack in %s (build the standin-pack target)\n",
+                 pack.c_str());
+    return 1;
+  }
+  const double with = child(argv[0], {"--assets", pack});
+  std::printf("\n");
+  const double without = child(argv[0], {"--no-art"});
+  std::printf("\npeak RSS over the whole game: %.1f MiB with the pack, %.1f MiB without art"
+              " (%+.1f MiB)\n", with, without, with - without);
+  return with < 0 || without < 0 ? 1 : 0;
+}
