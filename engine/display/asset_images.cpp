@@ -128,6 +128,7 @@ bool AssetImages::size(const std::string& file, int& w, int& h) {
       // No header we read: the one decode also serves the texture, when a renderer wants it.
       // A failure too, so that the renderer does not try it again.
       Decoded d = decodeNow(file);
+      ++sizeDecodes_;
       if (d.surface) n = {true, d.surface->w, d.surface->h};
       report(file, d);
       std::lock_guard<std::mutex> lock(mutex_);

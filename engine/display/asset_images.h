@@ -65,6 +65,8 @@ class AssetImages : public ImageProbe {
   std::map<std::string, int> decodeCounts() const;
   int decodes(const std::string& file) const;
   std::uint64_t totalDecodes() const;
+  // Decodes made because a size could not be read from the header.
+  int sizeDecodes() const { return sizeDecodes_; }
 
   // Bytes of released textures the renderer keeps for reuse.
   std::size_t textureBudget() const { return textureBudget_; }
@@ -109,6 +111,7 @@ class AssetImages : public ImageProbe {
   std::uint64_t changes_ = 0;
   std::vector<std::string> wanted_;
   std::size_t textureBudget_ = kDefaultTextureBudget;
+  int sizeDecodes_ = 0;
 
   // Shared with the workers, under mutex_.
   mutable std::mutex mutex_;
