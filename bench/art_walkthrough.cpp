@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sdl/sdl_audio.h"
+#include "engine/display/asset_images.h"
 #include "engine/display/sdl/sdl_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/sdl_loop.h"
@@ -116,14 +118,39 @@ void printMedians(const Pass& p) {
   std::printf("\n");
 }
 
-// Renderer and audio figures, at the end of the last pass. The engine offers no texture or
-// decode counts yet: print them here (texture memory held, decodes per picture, sound
-// decodes) once it does.
+// Files decoded, decodes in all, the most of one file, and the files decoded more than once.
+struct Decodes {
+  int files = 0, total = 0, most = 0, again = 0;
+  std::string mostFile;
+};
+Decodes tally(const std::map<std::string, int>& counts) {
+  Decodes d;
+  for (const auto& [file, n] : counts) {
+    ++d.files, d.total += n, d.again += n > 1;
+    if (n > d.most) d.most = n, d.mostFile = file;
+  }
+  return d;
+}
+
+// Textures held at the end (in use and released into the cache), decodes per picture and
+// per sound file over both passes.
 void printRendererFigures(sk::ScriptWindow& win, sk::Engine& engine) {
-  (void)engine;
-  if (sk::SdlRenderer* r = win.renderer())
+  if (sk::SdlRenderer* r = win.renderer()) {
     std::printf("  renderer: %d draw calls in the last frame\n", r->drawCalls());
-  std::printf("  texture memory held, decodes per picture: not counted by this renderer\n");
+    sk::SdlRenderer::TextureStats t = r->textureStats();
+    std::printf("  textures held: %d in use (%.1f MiB), %d released in the cache (%.1f MiB)\n",
+                t.live, t.liveBytes / 1048576.0, t.cached, t.cachedBytes / 1048576.0);
+  }
+  Decodes p = tally(engine.images().decodeCounts());
+  std::printf("  pictures: %d files, %d decodes, %d only for a size; %d decoded again after the"
+              " cache let them go (most: %d, %s)\n",
+              p.files, p.total, engine.images().sizeDecodes(), p.again, p.most, p.mostFile.c_str());
+  if (auto* a = dynamic_cast<sk::SdlAudio*>(&engine.audio())) {
+    Decodes s = tally(a->decodeCounts());
+    std::printf("  sounds: %d files, %d decodes (most: %d, %s); %.1f MiB held, %.1f MiB cached\n",
+                s.files, s.total, s.most, s.mostFile.c_str(), a->heldBytes() / 1048576.0,
+                a->cachedBytes() / 1048576.0);
+  }
 }
 
 // Lines naming a file the game asked for and the assets folder lacks.

@@ -1,16 +1,111 @@
-// Image lookup and natural sizes through SDL2_image; needs no window or renderer.
+// Image lookup, header sizes and decoding through SDL2_image; needs no window or renderer.
+// Pictures decoded ahead sit in one table under a mutex until the renderer takes them; the
+// workers only decode, so every console line is written on the main thread.
 #include "engine/display/asset_images.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/system/console.h"
 
 namespace sk {
 
+namespace {
+
+constexpr int kMaxWorkers = 8;
+constexpr int kMmapThreshold = 256 << 10;
+// Drawn at a shape this far from the file's own (as a ratio of the two aspects) is named.
+constexpr float kAspectTolerance = 0.1f;
+
+unsigned be16(const unsigned char* p) { return (unsigned(p[0]) << 8) | p[1]; }
+unsigned be32(const unsigned char* p) { return (be16(p) << 16) | be16(p + 2); }
+
+bool pngHeader(std::FILE* f, int& w, int& h) {
+  // Signature (8), chunk length (4), "IHDR", width, height.
+  unsigned char b[24];
+  if (std::fread(b, 1, sizeof b, f) != sizeof b) return false;
+  static constexpr unsigned char kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(kSig, kSig + 8, b) || !std::equal(b + 12, b + 16, "IHDR")) return false;
+  w = static_cast<int>(be32(b + 16));
+  h = static_cast<int>(be32(b + 20));
+  return w > 0 && h > 0;
+}
+
+bool jpegHeader(std::FILE* f, int& w, int& h) {
+  unsigned char b[2];
+  if (std::fread(b, 1, 2, f) != 2 || b[0] != 0xFF || b[1] != 0xD8) return false;
+  for (;;) {
+    int c = std::fgetc(f);
+    if (c != 0xFF) return false;
+    int marker;
+    do marker = std::fgetc(f);
+    while (marker == 0xFF);  // fill bytes
+    if (marker == EOF || marker == 0xD9 || marker == 0xDA) return false;  // no frame header
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+    unsigned char len[2];
+    if (std::fread(len, 1, 2, f) != 2 || be16(len) < 2) return false;
+    // Start of frame: every SOFn but DHT (C4), JPG (C8) and DAC (CC).
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+      unsigned char sof[5];  // precision, height, width
+      if (std::fread(sof, 1, 5, f) != 5) return false;
+      h = static_cast<int>(be16(sof + 1));
+      w = static_cast<int>(be16(sof + 3));
+      return w > 0 && h > 0;
+    }
+    if (std::fseek(f, static_cast<long>(be16(len)) - 2, SEEK_CUR) != 0) return false;
+  }
+}
+
+// Images that show now go to shown, hidden ones (and those under a hidden group) to later.
+void collectImages(const DisplayObject& o, bool drawn, std::vector<std::string>& shown,
+                   std::vector<std::string>& later) {
+  drawn = drawn && o.visible && o.alpha > 0;
+  if (o.kind == DisplayObject::Kind::Image) {
+    const std::string& file = static_cast<const Image&>(o).file;
+    if (!file.empty()) (drawn ? shown : later).push_back(file);
+  } else if (o.kind == DisplayObject::Kind::Group) {
+    for (const ObjectRef& c : static_cast<const Group&>(o).children())
+      collectImages(*c, drawn, shown, later);
+  }
+}
+
+}  // namespace
+
+bool readImageHeader(const std::string& path, int& w, int& h) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  unsigned char first = 0;
+  bool ok = false;
+  if (std::fread(&first, 1, 1, f) == 1) {
+    std::rewind(f);
+    ok = first == 0x89 ? pngHeader(f, w, h) : first == 0xFF && jpegHeader(f, w, h);
+  }
+  std::fclose(f);
+  return ok;
+}
+
 AssetImages::AssetImages(std::string assetsDir, Console& console)
-    : dir_(std::move(assetsDir)), console_(console) {}
+    : dir_(std::move(assetsDir)), console_(console) {
+#ifdef __GLIBC__
+  // Decoded pictures are megabytes each and short-lived. glibc would raise its mmap threshold
+  // past them after the first free, and then keep their freed pages in the heap for good.
+  static const bool fixed = mallopt(M_MMAP_THRESHOLD, kMmapThreshold) == 1;
+  (void)fixed;
+#endif
+}
+
+AssetImages::~AssetImages() {
+  stopWorkers();
+  dropDecoded();
+}
 
 std::string AssetImages::resolve(const std::string& file) const {
   if (file.empty()) return "";
@@ -27,11 +122,21 @@ bool AssetImages::size(const std::string& file, int& w, int& h) {
     std::string path = resolve(file);
     if (path.empty()) {
       reportMissing(file);
-    } else if (SDL_Surface* s = IMG_Load(path.c_str())) {
-      n = {true, s->w, s->h};
-      SDL_FreeSurface(s);
+    } else if (readImageHeader(path, n.w, n.h)) {
+      n.ok = true;
     } else {
-      reportUnreadable(file, IMG_GetError());
+      // No header we read: the one decode also serves the texture, when a renderer wants it.
+      // A failure too, so that the renderer does not try it again.
+      Decoded d = decodeNow(file);
+      ++sizeDecodes_;
+      if (d.surface) n = {true, d.surface->w, d.surface->h};
+      report(file, d);
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (preloading() && !decoded_.count(file)) {
+        decoded_.emplace(file, d);
+        d.surface = nullptr;
+      }
+      if (d.surface) SDL_FreeSurface(d.surface);
     }
     it = sizes_.emplace(file, n).first;
   }
@@ -41,12 +146,172 @@ bool AssetImages::size(const std::string& file, int& w, int& h) {
   return true;
 }
 
+AssetImages::Decoded AssetImages::decodeNow(const std::string& file) {
+  Decoded d;
+  d.done = true;
+  std::string path = resolve(file);
+  if (path.empty()) {
+    d.missing = true;
+    return d;
+  }
+  d.surface = IMG_Load(path.c_str());
+  if (!d.surface) {
+    d.why = IMG_GetError();  // SDL keeps its error per thread
+  } else if (d.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    // The textures' own layout: converted here, on the decoding thread, the upload is a copy.
+    if (SDL_Surface* c = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      SDL_FreeSurface(d.surface);
+      d.surface = c;
+    }
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++decodeCounts_[file];
+  ++totalDecodes_;
+  return d;
+}
+
+void AssetImages::report(const std::string& file, const Decoded& d) {
+  if (d.missing)
+    reportMissing(file);
+  else if (!d.surface)
+    reportUnreadable(file, d.why);
+}
+
+SDL_Surface* AssetImages::takeSurface(const std::string& file) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto it = decoded_.find(file);
+  if (it != decoded_.end()) {
+    ready_.wait(lock, [&] { return it->second.done; });
+    Decoded d = std::move(it->second);
+    decoded_.erase(it);
+    lock.unlock();
+    report(file, d);
+    return d.surface;
+  }
+  lock.unlock();
+  Decoded d = decodeNow(file);
+  report(file, d);
+  return d.surface;
+}
+
+void AssetImages::setPreloader(std::function<bool(const std::string&)> resident) {
+  resident_ = std::move(resident);
+  if (!resident_) {
+    stopWorkers();
+    dropDecoded();
+    wanted_.clear();
+  }
+}
+
+void AssetImages::sceneChanged(const Group& root) {
+  ++changes_;
+  if (!preloading()) return;
+  // What shows at once is decoded first: the first frame waits only for that.
+  std::vector<std::string> files, later;
+  collectImages(root, true, files, later);
+  files.insert(files.end(), later.begin(), later.end());
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (std::string& file : files) {
+    if (decoded_.count(file) || resident_(file)) continue;
+    decoded_.emplace(file, Decoded{});
+    queue_.push_back(file);
+    wanted_.push_back(std::move(file));
+  }
+  if (queue_.empty()) return;
+  if (workers_.empty()) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // the decoders' libraries load once, here
+    int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMaxWorkers);
+    stopping_ = false;
+    for (int i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+  }
+  jobs_.notify_all();
+}
+
+bool AssetImages::decodedAhead(const std::string& file) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = decoded_.find(file);
+  return it != decoded_.end() && it->second.done;
+}
+
+std::vector<std::string> AssetImages::takeWanted() {
+  std::vector<std::string> out;
+  out.swap(wanted_);
+  return out;
+}
+
+void AssetImages::work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    jobs_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    std::string file = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    Decoded d = decodeNow(file);
+    lock.lock();
+    auto it = decoded_.find(file);
+    if (it != decoded_.end() && !it->second.done) {
+      it->second = std::move(d);
+    } else if (d.surface) {
+      SDL_FreeSurface(d.surface);  // dropped meanwhile
+    }
+    ready_.notify_all();
+  }
+}
+
+void AssetImages::stopWorkers() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  jobs_.notify_all();
+  for (std::thread& t : workers_) t.join();
+  workers_.clear();
+}
+
+void AssetImages::dropDecoded() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto& [file, d] : decoded_)
+    if (d.surface) SDL_FreeSurface(d.surface);
+  decoded_.clear();
+}
+
+std::map<std::string, int> AssetImages::decodeCounts() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return decodeCounts_;
+}
+
+int AssetImages::decodes(const std::string& file) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = decodeCounts_.find(file);
+  return it == decodeCounts_.end() ? 0 : it->second;
+}
+
+std::uint64_t AssetImages::totalDecodes() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return totalDecodes_;
+}
+
 void AssetImages::reportMissing(const std::string& file) {
   if (reported_.insert(file).second) console_.line("missing image: " + file);
 }
 
 void AssetImages::reportUnreadable(const std::string& file, const std::string& why) {
   if (reported_.insert(file).second) console_.line("unreadable image: " + file + " (" + why + ")");
+}
+
+void AssetImages::reportAspect(const std::string& file, int fileW, int fileH, float drawnW,
+                               float drawnH) {
+  drawnW = std::fabs(drawnW), drawnH = std::fabs(drawnH);
+  if (fileW <= 0 || fileH <= 0 || drawnW <= 0 || drawnH <= 0) return;
+  float ratio = (static_cast<float>(fileW) / static_cast<float>(fileH)) / (drawnW / drawnH);
+  if (std::fabs(ratio - 1) <= kAspectTolerance && std::fabs(1 / ratio - 1) <= kAspectTolerance)
+    return;
+  if (!misshapen_.insert(file).second) return;
+  auto pts = [](float v) { return std::to_string(std::lround(v)); };
+  console_.line("picture out of shape: " + file + " is " + std::to_string(fileW) + " x " +
+                std::to_string(fileH) + " but drawn at " + pts(drawnW) + " x " + pts(drawnH));
 }
 
 }  // namespace sk

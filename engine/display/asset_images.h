@@ -1,41 +1,127 @@
-// Finds game image files under the assets folder and reads their natural size once.
-// A missing or unreadable file is named once on the console, however often it is asked
-// for, by the size probe and the renderer alike.
+// Finds game image files under the assets folder, reads their natural size from the file's
+// header, and decodes them for the renderer: ahead of use on worker threads when a scene is
+// created, once per use. A missing or unreadable file is named once on the console, however
+// often it is asked for, by the size probe and the renderer alike.
 #pragma once
 
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/display/display.h"
+
+struct SDL_Surface;
 
 namespace sk {
 
 class Console;
 
+// The natural size written in a PNG (IHDR) or JPEG (SOF) header; false for other files or
+// a damaged header. Reads a few bytes, decodes nothing.
+bool readImageHeader(const std::string& path, int& w, int& h);
+
 class AssetImages : public ImageProbe {
  public:
   AssetImages(std::string assetsDir, Console& console);
+  ~AssetImages() override;
+  AssetImages(const AssetImages&) = delete;
+  AssetImages& operator=(const AssetImages&) = delete;
 
   // assetsDir/file when that file exists, else "".
   std::string resolve(const std::string& file) const;
+  // From the header; a file whose header cannot be read is decoded, and the picture kept
+  // for the renderer, so that it is still decoded only once.
   bool size(const std::string& file, int& w, int& h) override;
+
+  // The decoded picture for a texture, which the caller frees: the one decoded ahead when
+  // there is one (waiting for its worker), else decoded now. Null, after the file is named,
+  // when it is missing or unreadable.
+  SDL_Surface* takeSurface(const std::string& file);
+
+  // A renderer that makes textures from what is decoded ahead; null detaches it and drops
+  // pictures decoded for it. resident(file) tells whether it already holds file's texture.
+  void setPreloader(std::function<bool(const std::string&)> resident);
+  bool preloading() const { return static_cast<bool>(resident_); }
+  // A scene was created: with a preloader, every image under root (hidden ones too) that is
+  // not resident starts decoding on a worker. Always counts a change.
+  void sceneChanged(const Group& root);
+  std::uint64_t changes() const { return changes_; }
+  // The files started by sceneChanged since the last call, those shown at once first.
+  std::vector<std::string> takeWanted();
+  // Whether file's picture was decoded ahead and is ready to be taken without waiting.
+  bool decodedAhead(const std::string& file) const;
+
+  // Full decodes of each file so far (ahead or not).
+  std::map<std::string, int> decodeCounts() const;
+  int decodes(const std::string& file) const;
+  std::uint64_t totalDecodes() const;
+  // Decodes made because a size could not be read from the header.
+  int sizeDecodes() const { return sizeDecodes_; }
+
+  // Bytes of released textures the renderer keeps for reuse.
+  std::size_t textureBudget() const { return textureBudget_; }
+  void setTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
 
   // "missing image: FILE", once per file.
   void reportMissing(const std::string& file);
   // "unreadable image: FILE (why)", once per file.
   void reportUnreadable(const std::string& file, const std::string& why);
+  // Names a file drawn at a shape far from its own, once per file.
+  void reportAspect(const std::string& file, int fileW, int fileH, float drawnW, float drawnH);
   const std::string& assetsDir() const { return dir_; }
+
+  static constexpr std::size_t kDefaultTextureBudget = 32u << 20;
 
  private:
   struct Natural {
     bool ok = false;
     int w = 0, h = 0;
   };
+  struct Decoded {
+    bool done = false;
+    SDL_Surface* surface = nullptr;
+    bool missing = false;
+    std::string why;  // unreadable: the decoder's reason
+  };
+
+  // Decodes path for file on the calling thread; counts it.
+  Decoded decodeNow(const std::string& file);
+  // Reports a failed decode on the console (main thread only).
+  void report(const std::string& file, const Decoded& d);
+  void work();
+  void stopWorkers();
+  void dropDecoded();
+
   std::string dir_;
   Console& console_;
   std::unordered_map<std::string, Natural> sizes_;
   std::set<std::string> reported_;
+  std::set<std::string> misshapen_;
+  std::function<bool(const std::string&)> resident_;
+  std::uint64_t changes_ = 0;
+  std::vector<std::string> wanted_;
+  std::size_t textureBudget_ = kDefaultTextureBudget;
+  int sizeDecodes_ = 0;
+
+  // Shared with the workers, under mutex_.
+  mutable std::mutex mutex_;
+  std::condition_variable ready_, jobs_;
+  std::unordered_map<std::string, Decoded> decoded_;  // ahead of use, by file
+  std::deque<std::string> queue_;
+  std::map<std::string, int> decodeCounts_;
+  std::uint64_t totalDecodes_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace sk

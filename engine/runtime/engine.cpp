@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -27,17 +28,30 @@ Engine::Engine(Options opts) : opts_(std::move(opts)), random_(opts_.seed) {
   images_ = std::make_unique<AssetImages>(opts_.assets, console_);
   stage_ = std::make_unique<Stage>(fonts_.get(), images_.get());
   scenes_ = std::make_unique<SceneManager>(*stage_);
-  scenes_->onChanged = [this](const std::string& name) { console_.line("screen: " + name); };
+  scenes_->onChanged = [this](const std::string& name) {
+    console_.line("screen: " + name);
+    images_->sceneChanged(stage_->root());  // a window's renderer decodes the new pictures ahead
+  };
   scenes_->onUnknown = [this](const std::string& name) {
     console_.line("no such screen: " + name);
   };
+
+  if (!opts_.configPath.empty()) config_ = Config::load(opts_.configPath, console_);
+  if (!config_) config_ = Config::parse("", "defaults", console_);
+  // What released textures and decoded sounds may keep for reuse, in MB.
+  auto budget = [this](const char* key, std::size_t def) {
+    int mb = config_->getInt("memory", key, static_cast<int>(def >> 20));
+    return static_cast<std::size_t>(std::max(0, mb)) << 20;
+  };
+  images_->setTextureBudget(budget("texturecache", AssetImages::kDefaultTextureBudget));
 
   auto resolver = [this](const std::string& file) { return assetPath(file); };
   Micros nominal = ms(opts_.soundLengthMs);
   if (!opts_.headless) {
     // A window on the virtual clock plays to no speaker unless the user chose a driver.
     if (opts_.virtualClock) setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (auto sdl = SdlAudio::open(console_, time_, nominal, resolver)) {
+    if (auto sdl = SdlAudio::open(console_, time_, nominal, resolver,
+                                  budget("soundcache", SdlAudio::kDefaultSoundBudget))) {
       if (opts_.virtualClock) {
         sdl->timeOnClock();
         sdl->keepEvents();
@@ -58,8 +72,6 @@ Engine::Engine(Options opts) : opts_(std::move(opts)), random_(opts_.seed) {
   if (opts_.deviceModel) system_->deviceModel = *opts_.deviceModel;
   if (opts_.screenHeight) system_->screenHeight = *opts_.screenHeight;
 
-  if (!opts_.configPath.empty()) config_ = Config::load(opts_.configPath, console_);
-  if (!config_) config_ = Config::parse("", "defaults", console_);
   // Only the links the configuration lists may be opened.
   std::set<std::string> links;
   for (const auto& [key, url] : config_->section("links"))

@@ -22,7 +22,8 @@ constexpr int kChunkFrames = 1024;
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open(Console& console, const Scheduler& clock,
-                                         Micros nominalLength, SoundResolver resolver) {
+                                         Micros nominalLength, SoundResolver resolver,
+                                         std::size_t soundBudget) {
   const std::string fallback = ": sounds are recorded, not played";
   if (deviceOwner.load()) {
     console.line("no audio device (already open for another engine)" + fallback);
@@ -43,7 +44,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open(Console& console, const Scheduler& cloc
   Mix_Volume(-1, MIX_MAX_VOLUME);
   Mix_VolumeMusic(MIX_MAX_VOLUME);
 
-  std::unique_ptr<SdlAudio> audio(new SdlAudio(console, clock, nominalLength, std::move(resolver)));
+  std::unique_ptr<SdlAudio> audio(
+      new SdlAudio(console, clock, nominalLength, std::move(resolver), soundBudget));
   deviceOwner.store(audio.get());
   Mix_ChannelFinished(&SdlAudio::channelDone);
   Mix_HookMusicFinished(&SdlAudio::musicDone);
@@ -51,14 +53,15 @@ std::unique_ptr<SdlAudio> SdlAudio::open(Console& console, const Scheduler& cloc
 }
 
 SdlAudio::SdlAudio(Console& console, const Scheduler& clock, Micros nominalLength,
-                   SoundResolver resolver)
-    : ChannelAudio(console, clock, nominalLength, std::move(resolver)) {}
+                   SoundResolver resolver, std::size_t soundBudget)
+    : ChannelAudio(console, clock, nominalLength, std::move(resolver)), budget_(soundBudget) {}
 
 SdlAudio::~SdlAudio() {
   // The mixer runs its callbacks under its lock, so none is running once these return.
   Mix_ChannelFinished(nullptr);
   Mix_HookMusicFinished(nullptr);
   shutDown();
+  trim(0);
   deviceOwner.store(nullptr);
   Mix_CloseAudio();
   Mix_Quit();
@@ -91,10 +94,25 @@ bool SdlAudio::decode(Sound& s, const std::string& path, std::string& why) {
     s.native = music;
     return true;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) {
-    why = Mix_GetError();
-    return false;
+  Mix_Chunk* chunk = nullptr;
+  if (auto it = chunks_.find(path); it != chunks_.end()) {
+    Chunk& c = it->second;
+    if (c.holders++ == 0) {
+      unheld_.erase(c.slot);
+      cachedBytes_ -= c.chunk->alen;
+      heldBytes_ += c.chunk->alen;
+    }
+    chunk = c.chunk;
+  } else {
+    chunk = Mix_LoadWAV(path.c_str());
+    ++decodes_[s.file];
+    if (!chunk) {
+      why = Mix_GetError();
+      return false;
+    }
+    chunks_[path] = Chunk{chunk, 1, {}};
+    pathOf_[chunk] = path;
+    heldBytes_ += chunk->alen;
   }
   int freq = 0, channels = 0;
   Uint16 format = 0;
@@ -109,8 +127,29 @@ bool SdlAudio::decode(Sound& s, const std::string& path, std::string& why) {
 void SdlAudio::release(Sound& s) {
   if (s.stream) {
     Mix_FreeMusic(static_cast<Mix_Music*>(s.native));
-  } else {
-    Mix_FreeChunk(static_cast<Mix_Chunk*>(s.native));
+    return;
+  }
+  auto* chunk = static_cast<Mix_Chunk*>(s.native);
+  auto path = pathOf_.find(chunk);
+  if (path == pathOf_.end()) return;
+  Chunk& c = chunks_[path->second];
+  if (--c.holders > 0) return;
+  // Nothing plays it now (a sound's plays are cut before it is let go): keep it for reuse.
+  unheld_.push_front(path->second);
+  c.slot = unheld_.begin();
+  heldBytes_ -= chunk->alen;
+  cachedBytes_ += chunk->alen;
+  trim(budget_);
+}
+
+void SdlAudio::trim(std::size_t limit) {
+  while (cachedBytes_ > limit && !unheld_.empty()) {
+    auto it = chunks_.find(unheld_.back());
+    unheld_.pop_back();
+    cachedBytes_ -= it->second.chunk->alen;
+    pathOf_.erase(it->second.chunk);
+    Mix_FreeChunk(it->second.chunk);
+    chunks_.erase(it);
   }
 }
 

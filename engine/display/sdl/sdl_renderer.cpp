@@ -8,8 +8,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <unordered_set>
 
 #include "engine/display/asset_images.h"
 #include "engine/display/font.h"
@@ -18,7 +20,11 @@ namespace sk {
 
 namespace {
 
-constexpr std::size_t kLineCacheSize = 256;
+// Text lines not drawn for this many draws go back to the cache, so a changing counter
+// does not pile up lines within one long scene.
+constexpr std::uint64_t kLineSweepEvery = 64;
+// Textures made per draw from pictures decoded ahead but not shown yet.
+constexpr int kReadyPerDraw = 8;
 constexpr float kPlaceholderLabelSize = 10;
 constexpr float kPi = 3.14159265358979f;
 
@@ -38,6 +44,16 @@ Color placeholderColor(const std::string& file) {
   return {channel(0), channel(8), channel(16), 1};
 }
 
+void collectShown(const DisplayObject& o, std::unordered_set<std::string>& out) {
+  if (o.kind == DisplayObject::Kind::Image) {
+    out.insert(static_cast<const Image&>(o).file);
+  } else if (o.kind == DisplayObject::Kind::Group) {
+    for (const ObjectRef& c : static_cast<const Group&>(o).children()) collectShown(*c, out);
+  }
+}
+
+bool isLineKey(const std::string& key) { return !key.empty() && key[0] == '\n'; }
+
 std::string_view baseName(const std::string& file) {
   std::size_t slash = file.find_last_of('/');
   std::string_view name(file);
@@ -48,22 +64,39 @@ SDL_Color toColor(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toBy
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrary& fonts)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrary& fonts,
+                         bool preload)
     : r_(renderer),
       images_(images),
       fonts_(fonts),
+      preload_(preload),
       lastTexture_(textures_.end()),
+      changesSeen_(images.changes()),
       // Screen: dst + src - src * dst, i.e. src * 1 + dst * (1 - src); the source's own
       // alpha scales it, the mod alpha is folded into its colour in prepare().
       screen_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA,
                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)) {}
+                                         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)) {
+  if (preload_) images_.setPreloader([this](const std::string& file) { return holds(file); });
+}
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [file, tex] : textures_)
-    if (tex) SDL_DestroyTexture(tex);
-  for (auto& [key, line] : lines_) SDL_DestroyTexture(line.tex);
+  if (preload_) images_.setPreloader({});
+  for (auto& [key, e] : textures_)
+    if (e.line.tex) SDL_DestroyTexture(e.line.tex);
+}
+
+bool SdlRenderer::holds(const std::string& file) const { return textures_.count(file) != 0; }
+
+SdlRenderer::TextureStats SdlRenderer::textureStats() const {
+  TextureStats st;
+  for (const auto& [key, e] : textures_) {
+    if (!e.line.tex) continue;
+    (e.cached ? st.cached : st.live) += 1;
+    (e.cached ? st.cachedBytes : st.liveBytes) += e.bytes;
+  }
+  return st;
 }
 
 bool SdlRenderer::screenBlendSupported() {
@@ -87,11 +120,25 @@ SDL_BlendMode SdlRenderer::blendMode(Blend blend) {
 
 void SdlRenderer::draw(Stage& stage) {
   calls_ = 0;
+  ++draws_;
+  // A new scene: what it shows waits for its decode at its first draw; the pictures it shows
+  // later become textures as their decodes finish, before they are shown.
+  const bool changed = images_.changes() != changesSeen_;
+  changesSeen_ = images_.changes();
+  if (changed) {
+    std::vector<std::string> wanted = images_.takeWanted();
+    pending_.insert(pending_.end(), wanted.begin(), wanted.end());
+  }
   float sx = 1, sy = 1;
   SDL_RenderGetScale(r_, &sx, &sy);
   pixelScale_ = std::max(0.25f, std::min(sx, sy));
   const Group& root = stage.root();
   if (root.visible && root.alpha > 0) drawGroup(root, root.localTransform(), root.alpha);
+  if (!pending_.empty()) makeReady();
+  if (changed)
+    sweep(&stage);
+  else if (draws_ % kLineSweepEvery == 0)
+    sweep(nullptr);
 }
 
 void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
@@ -123,9 +170,14 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
 }
 
 void SdlRenderer::drawImage(const Image& img, const Affine& m, float alpha) {
-  if (SDL_Texture* tex = imageTexture(img.file))
+  Entry& e = imageEntry(img.file);
+  if (SDL_Texture* tex = e.line.tex) {
+    if (!e.shapeChecked) {
+      e.shapeChecked = true;
+      images_.reportAspect(img.file, e.line.w, e.line.h, img.w, img.h);
+    }
     quad(tex, nullptr, m, img.w, img.h, Color{1, 1, 1, alpha}, img.blend);
-  else
+  } else
     drawPlaceholder(img.file, m, img.w, img.h, alpha, img.blend, true);
 }
 
@@ -355,55 +407,112 @@ void SdlRenderer::geometry(SDL_Texture* tex, const SDL_Rect* src, const Affine& 
   SDL_RenderGeometry(r_, tex, v, 4, kIndices, 6);
 }
 
-SDL_Texture* SdlRenderer::imageTexture(const std::string& file) {
+SDL_Texture* SdlRenderer::imageTexture(const std::string& file) { return imageEntry(file).line.tex; }
+
+SdlRenderer::Entry& SdlRenderer::imageEntry(const std::string& file) {
   // Particles of one type come in runs of the same file.
-  if (lastTexture_ != textures_.end() && lastTexture_->first == file) return lastTexture_->second;
+  if (lastTexture_ != textures_.end() && lastTexture_->first == file) return adopt(lastTexture_);
   auto it = textures_.find(file);
   if (it != textures_.end()) {
     lastTexture_ = it;
-    return it->second;
+    return adopt(it);
   }
-  SDL_Texture* tex = nullptr;
-  std::string path = images_.resolve(file);
-  if (path.empty()) {
-    images_.reportMissing(file);
-  } else if ((tex = IMG_LoadTexture(r_, path.c_str()))) {
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  } else {
-    images_.reportUnreadable(file, IMG_GetError());
+  // A failure too is kept: it is drawn as a placeholder from now on.
+  it = textures_.try_emplace(file).first;
+  lastTexture_ = it;
+  Entry& e = adopt(it);
+  if (SDL_Surface* s = images_.takeSurface(file)) {
+    makeTexture(e, s);
+    if (!e.line.tex) images_.reportUnreadable(file, SDL_GetError());
   }
-  // A failure too: it is drawn as a placeholder from now on.
-  lastTexture_ = textures_.emplace(file, tex).first;
-  return tex;
+  return e;
 }
 
-std::size_t SdlRenderer::LineHash::operator()(const LineKeyView& k) const {
-  return std::hash<std::string_view>{}(k.text) * 31 + static_cast<std::size_t>(k.px);
+SdlRenderer::Entry& SdlRenderer::adopt(Textures::iterator it) {
+  Entry& e = it->second;
+  e.used = draws_;
+  if (e.cached) {
+    e.cached = false;
+    cachedBytes_ -= e.bytes;
+    cache_.erase(e.slot);
+  }
+  return e;
+}
+
+void SdlRenderer::makeTexture(Entry& e, SDL_Surface* s) {
+  e.line = {SDL_CreateTextureFromSurface(r_, s), s->w, s->h};
+  SDL_FreeSurface(s);
+  if (!e.line.tex) return;
+  SDL_SetTextureScaleMode(e.line.tex, SDL_ScaleModeLinear);
+  e.bytes = static_cast<std::size_t>(e.line.w) * static_cast<std::size_t>(e.line.h) * 4;
 }
 
 const SdlRenderer::Line* SdlRenderer::lineTexture(std::string_view text, int pixelSize) {
-  if (auto it = lineIndex_.find(LineKeyView{pixelSize, text}); it != lineIndex_.end()) {
-    lines_.splice(lines_.begin(), lines_, it->second);
-    return &it->second->second;
-  }
+  // The key lives in one kept string, so a hit allocates nothing.
+  char px[16];
+  char* end = std::to_chars(px, px + sizeof px, pixelSize).ptr;
+  lineKey_.assign(1, '\n');
+  lineKey_.append(px, end);
+  lineKey_ += '\n';
+  const std::size_t textAt = lineKey_.size();
+  lineKey_ += text;
+  if (auto it = textures_.find(lineKey_); it != textures_.end())
+    return it->second.line.tex ? &adopt(it).line : nullptr;
   TTF_Font* font = fonts_.font(static_cast<float>(pixelSize));
   if (!font) return nullptr;
   // Rendered white once; colour and alpha are applied per draw.
-  LineKey key{pixelSize, std::string(text)};
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s =
+      TTF_RenderUTF8_Blended(font, lineKey_.c_str() + textAt, SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
-  Line line{SDL_CreateTextureFromSurface(r_, s), s->w, s->h};
-  SDL_FreeSurface(s);
-  if (!line.tex) return nullptr;
-  SDL_SetTextureScaleMode(line.tex, SDL_ScaleModeLinear);
-  if (lines_.size() >= kLineCacheSize) {
-    SDL_DestroyTexture(lines_.back().second.tex);
-    lineIndex_.erase(lines_.back().first);
-    lines_.pop_back();
+  Entry& e = adopt(textures_.try_emplace(lineKey_).first);
+  lastTexture_ = textures_.end();  // the insert may have rehashed
+  makeTexture(e, s);
+  return e.line.tex ? &e.line : nullptr;
+}
+
+void SdlRenderer::makeReady() {
+  int made = 0;
+  std::erase_if(pending_, [&](const std::string& file) {
+    if (holds(file)) return true;  // drawn meanwhile
+    if (made >= kReadyPerDraw || !images_.decodedAhead(file)) return false;
+    ++made;
+    imageTexture(file);
+    return true;
+  });
+}
+
+void SdlRenderer::sweep(const Stage* stage) {
+  std::unordered_set<std::string> shown;
+  if (stage) collectShown(const_cast<Stage*>(stage)->root(), shown);
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    Entry& e = it->second;
+    if (e.cached || !e.line.tex || e.used == draws_) continue;
+    bool line = isLineKey(it->first);
+    if (!stage && !line) continue;  // images are swept only when the scene changes
+    if (!line && shown.count(it->first)) continue;  // hidden for now, still on stage
+    release(it);
   }
-  lines_.emplace_front(std::move(key), line);
-  lineIndex_.emplace(lines_.front().first, lines_.begin());
-  return &lines_.front().second;
+  evict();
+}
+
+void SdlRenderer::release(Textures::iterator it) {
+  Entry& e = it->second;
+  e.cached = true;
+  cache_.push_front(it->first);
+  e.slot = cache_.begin();
+  cachedBytes_ += e.bytes;
+}
+
+void SdlRenderer::evict() {
+  while (cachedBytes_ > images_.textureBudget() && !cache_.empty()) {
+    auto it = textures_.find(cache_.back());
+    cache_.pop_back();
+    if (it == textures_.end()) continue;
+    cachedBytes_ -= it->second.bytes;
+    SDL_DestroyTexture(it->second.line.tex);
+    if (lastTexture_ == it) lastTexture_ = textures_.end();
+    textures_.erase(it);
+  }
 }
 
 SDL_Surface* renderStageToSurface(Stage& stage, AssetImages& images, FontLibrary& fonts) {
@@ -419,7 +528,7 @@ SDL_Surface* renderStageToSurface(Stage& stage, AssetImages& images, FontLibrary
   SDL_SetRenderDrawColor(soft, 0, 0, 0, 255);
   SDL_RenderClear(soft);
   {
-    SdlRenderer renderer(soft, images, fonts);
+    SdlRenderer renderer(soft, images, fonts, false);
     renderer.draw(stage);
     SDL_RenderFlush(soft);
   }

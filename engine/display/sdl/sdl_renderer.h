@@ -1,10 +1,14 @@
 // Draws the display list through an SDL_Renderer in logical points (480 x 320): images
 // via SDL2_image, text via SDL2_ttf, particle sprites above their group's children, and a
 // labelled placeholder for every missing image. Also the off-screen screenshot path.
+// Textures live while something on stage shows them, then in a cache of released ones
+// held within the budget AssetImages gives, least recently used going first.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
@@ -21,7 +25,9 @@ class FontLibrary;
 class SdlRenderer {
  public:
   // The SDL_Renderer must outlive this object, which owns the textures it made on it.
-  SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrary& fonts);
+  // preload: the pictures of each new scene are decoded ahead for this renderer (a window's).
+  SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrary& fonts,
+              bool preload = true);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -36,33 +42,30 @@ class SdlRenderer {
   // off, one call a sprite. Both draw the same triangles in the same order.
   void setBatching(bool on) { batching_ = on; }
 
+  // Textures held, in use or released into the cache, and their memory (4 bytes a pixel).
+  struct TextureStats {
+    int live = 0, cached = 0;
+    std::size_t liveBytes = 0, cachedBytes = 0;
+  };
+  TextureStats textureStats() const;
+  // Whether a texture of this image file is held (in use or cached).
+  bool holds(const std::string& file) const;
+
  private:
   struct Line {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;  // texture pixels
   };
-  // A text line at a pixel size; looked up by a view, so a hit builds no string.
-  struct LineKey {
-    int px = 0;
-    std::string text;
+  // A texture of an image file, or of a text line (keyed "\n" + pixel size + "\n" + text).
+  struct Entry {
+    Line line;
+    std::size_t bytes = 0;
+    std::uint64_t used = 0;  // the draw that last showed it
+    bool cached = false;     // released, waiting in cache_ for reuse or eviction
+    bool shapeChecked = false;
+    std::list<std::string>::iterator slot;  // in cache_ while cached
   };
-  struct LineKeyView {
-    int px = 0;
-    std::string_view text;
-  };
-  struct LineHash {
-    using is_transparent = void;
-    std::size_t operator()(const LineKeyView& k) const;
-    std::size_t operator()(const LineKey& k) const { return (*this)(LineKeyView{k.px, k.text}); }
-  };
-  struct LineEq {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      return a.px == b.px && std::string_view(a.text) == std::string_view(b.text);
-    }
-  };
-  using LineCache = std::list<std::pair<LineKey, Line>>;
+  using Textures = std::unordered_map<std::string, Entry>;
   // A rectangle as SDL draws it: centre and size in points, clockwise turn in degrees.
   struct Placement {
     float cx = 0, cy = 0, w = 0, h = 0, angle = 0;
@@ -92,15 +95,30 @@ class SdlRenderer {
                 SDL_Color c);
   SDL_BlendMode blendMode(Blend blend);
   SDL_Texture* imageTexture(const std::string& file);  // null: missing or unreadable
+  Entry& imageEntry(const std::string& file);
   const Line* lineTexture(std::string_view text, int pixelSize);
+  Entry& adopt(Textures::iterator it);  // marks it shown in this draw
+  void makeTexture(Entry& e, SDL_Surface* s);
+  // Releases what this draw did not show (and, for images, nothing on stage holds), then
+  // evicts the least recently released beyond the budget.
+  void sweep(const Stage* stage);
+  void release(Textures::iterator it);
+  void evict();
+  // Makes textures of pending pictures whose decode has finished, a few per draw.
+  void makeReady();
 
   SDL_Renderer* r_;
   AssetImages& images_;
   FontLibrary& fonts_;
-  std::unordered_map<std::string, SDL_Texture*> textures_;
-  std::unordered_map<std::string, SDL_Texture*>::iterator lastTexture_;
-  LineCache lines_;  // most recently used first
-  std::unordered_map<LineKey, LineCache::iterator, LineHash, LineEq> lineIndex_;
+  bool preload_;
+  Textures textures_;
+  Textures::iterator lastTexture_;
+  std::list<std::string> cache_;  // released textures' keys, most recently released first
+  std::size_t cachedBytes_ = 0;
+  std::uint64_t draws_ = 0;
+  std::uint64_t changesSeen_ = 0;  // the scene changes AssetImages had counted
+  std::string lineKey_;
+  std::vector<std::string> pending_;  // decoded ahead for the current scene, no texture yet
   SDL_BlendMode screen_;
   int screenOk_ = -1;      // -1 until the renderer has been asked
   float pixelScale_ = 1;   // output pixels per logical point, so text is rasterised sharp

@@ -197,5 +197,29 @@ TEST_F(SdlAudioTest, OnlyOneBackendHoldsTheDevice) {
   EXPECT_NE(SdlAudio::open(other, clock, ms(1000)), nullptr) << "free again once closed";
 }
 
+// A sound loaded again after its scene freed it comes from the cache, also while another
+// load still holds it; with no budget a freed sound is let go and decoded anew.
+TEST_F(SdlAudioTest, FreedSoundsAreKeptWithinTheBudget) {
+  for (std::size_t budget : {std::size_t(1) << 20, std::size_t(0)}) {
+    SCOPED_TRACE(budget);
+    audio.reset();
+    audio = SdlAudio::open(console, clock, ms(1000),
+                           [this](const std::string& f) { return files.resolve(f); }, budget);
+    ASSERT_NE(audio, nullptr);
+    auto first = audio->loadSound("sounds/short.wav");
+    auto second = audio->loadSound("sounds/short.wav");  // shares the first's decode
+    EXPECT_EQ(audio->decodeCounts().at("sounds/short.wav"), 1);
+    audio->free(first);
+    EXPECT_GT(audio->play(second, on()), 0) << "still held by the second";
+    audio->free(second);
+    EXPECT_EQ(audio->heldBytes(), 0u);
+    auto again = audio->loadSound("sounds/short.wav");
+    EXPECT_FALSE(again->silent);
+    EXPECT_EQ(audio->decodeCounts().at("sounds/short.wav"), budget > 0 ? 1 : 2);
+    audio->free(again);
+    EXPECT_EQ(audio->cachedBytes() > 0, budget > 0);
+  }
+}
+
 }  // namespace
 }  // namespace sk

@@ -1,0 +1,267 @@
+// Pictures through their lifetime on a software renderer: sizes from PNG and JPEG headers
+// without a decode, one decode per use, a new scene's pictures decoded at its creation,
+// textures released at a scene change into a budgeted cache evicted least recent first,
+// and one console line for a picture drawn out of shape. The files are written by the test.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/display/asset_images.h"
+#include "engine/display/display.h"
+#include "engine/display/font.h"
+#include "engine/display/sdl/sdl_renderer.h"
+#include "engine/runtime/engine.h"
+#include "engine/system/console.h"
+
+namespace sk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of pictures and a software renderer drawing into a 480 x 320 surface.
+class TextureLifetimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/sk-textures-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    fs::create_directories(dir_ / "images");
+    console_.setEcho(false);
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(target_, nullptr);
+    soft_ = SDL_CreateSoftwareRenderer(target_);
+    ASSERT_NE(soft_, nullptr);
+  }
+  void TearDown() override {
+    renderer_.reset();
+    stage_.reset();
+    images_.reset();
+    SDL_DestroyRenderer(soft_);
+    SDL_FreeSurface(target_);
+    fs::remove_all(dir_);
+  }
+
+  // A w x h picture under images/; .jpg files as JPEG, anything else as PNG with alpha.
+  std::string write(const std::string& name, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+    std::string file = "images/" + name;
+    std::string path = (dir_ / file).string();
+    int rc = name.ends_with(".jpg") ? IMG_SaveJPG(s, path.c_str(), 90) : IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    EXPECT_EQ(rc, 0) << IMG_GetError();
+    return file;
+  }
+
+  // Plain AssetImages, a stage on them and a preloading renderer.
+  void open(std::size_t budget = AssetImages::kDefaultTextureBudget) {
+    images_ = std::make_unique<AssetImages>(dir_.string(), console_);
+    images_->setTextureBudget(budget);
+    stage_ = std::make_unique<Stage>(&fonts_, images_.get());
+    renderer_ = std::make_unique<SdlRenderer>(soft_, *images_, fonts_);
+  }
+
+  // Empties the top layer, shows files at 10 x 10 points and counts a scene change.
+  void showScene(std::initializer_list<std::string> files) {
+    stage_->topLayer()->clear();
+    for (const std::string& f : files) stage_->newImage(stage_->topLayer().get(), f, 10, 10);
+    images_->sceneChanged(stage_->root());
+    renderer_->draw(*stage_);
+  }
+
+  int countStarting(const std::string& prefix) {
+    int n = 0;
+    for (const auto& l : console_.lines()) n += l.rfind(prefix, 0) == 0;
+    return n;
+  }
+
+  fs::path dir_;
+  Console console_;
+  FontLibrary fonts_{FontLibrary::defaultPath()};
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* soft_ = nullptr;
+  std::unique_ptr<AssetImages> images_;
+  std::unique_ptr<Stage> stage_;
+  std::unique_ptr<SdlRenderer> renderer_;
+};
+
+// Natural sizes come from the header; the picture is decoded only when it becomes a texture.
+TEST_F(TextureLifetimeTest, HeaderGivesSizeWithoutDecode) {
+  struct Case {
+    const char* name;
+    int w, h;
+  } cases[] = {{"wide.png", 37, 21}, {"tall.jpg", 30, 52}, {"big.jpg", 960, 640}};
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string file = write(c.name, c.w, c.h);
+    int w = 0, h = 0;
+    ASSERT_TRUE(images_->size(file, w, h));
+    EXPECT_EQ(w, c.w);
+    EXPECT_EQ(h, c.h);
+    EXPECT_EQ(images_->decodes(file), 0);
+    auto img = stage_->newImage(stage_->topLayer().get(), file);
+    EXPECT_EQ(img->w, c.w);
+    renderer_->draw(*stage_);
+    renderer_->draw(*stage_);
+    EXPECT_EQ(images_->decodes(file), 1);
+  }
+}
+
+// A file whose header is no PNG or JPEG is decoded for its size, and that decode is the one
+// its texture is made from; a damaged file is named once and drawn as a placeholder.
+TEST_F(TextureLifetimeTest, OtherFormatsAndDamagedFilesDecodeOnce) {
+  open();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(SDL_SaveBMP(s, (dir_ / "images/old.bmp").c_str()), 0);
+  SDL_FreeSurface(s);
+  int w = 0, h = 0;
+  ASSERT_TRUE(images_->size("images/old.bmp", w, h));
+  EXPECT_EQ(w, 12);
+  EXPECT_EQ(h, 8);
+  stage_->newImage(stage_->topLayer().get(), "images/old.bmp");
+  renderer_->draw(*stage_);
+  EXPECT_EQ(images_->decodes("images/old.bmp"), 1);
+  EXPECT_TRUE(renderer_->holds("images/old.bmp"));
+
+  {
+    std::FILE* f = std::fopen((dir_ / "images/cut.png").c_str(), "wb");
+    std::fputs("\x89PNG", f);  // the signature only
+    std::fclose(f);
+  }
+  EXPECT_FALSE(images_->size("images/cut.png", w, h));
+  stage_->newImage(stage_->topLayer().get(), "images/cut.png", 20, 20);
+  renderer_->draw(*stage_);
+  renderer_->draw(*stage_);
+  EXPECT_EQ(countStarting("unreadable image: images/cut.png"), 1);
+  EXPECT_EQ(images_->decodes("images/cut.png"), 1);
+}
+
+// Released textures wait in the cache; beyond the budget the least recently used go first,
+// and a picture taken back from the cache is not decoded again.
+TEST_F(TextureLifetimeTest, ReleasedTexturesEvictLeastRecentFirst) {
+  // 10 x 10 pixels is 400 bytes: room for two released textures.
+  open(800);
+  std::string a = write("a.png", 10, 10), b = write("b.png", 10, 10), c = write("c.png", 10, 10),
+              d = write("d.png", 10, 10);
+  showScene({a});
+  showScene({b});
+  showScene({c});
+  EXPECT_TRUE(renderer_->holds(a));
+  EXPECT_EQ(renderer_->textureStats().cachedBytes, 800u);
+  showScene({d});
+  EXPECT_FALSE(renderer_->holds(a)) << "the least recently used goes first";
+  EXPECT_TRUE(renderer_->holds(b));
+  EXPECT_TRUE(renderer_->holds(c));
+  SdlRenderer::TextureStats st = renderer_->textureStats();
+  EXPECT_EQ(st.live, 1);
+  EXPECT_EQ(st.cached, 2);
+
+  showScene({b});  // back to a neighbour: from the cache
+  EXPECT_EQ(images_->decodes(b), 1);
+  EXPECT_EQ(renderer_->textureStats().live, 1);
+  showScene({a});  // evicted: decoded again
+  EXPECT_EQ(images_->decodes(a), 2);
+  EXPECT_FALSE(renderer_->holds(c)) << "c was released before d and b";
+  EXPECT_TRUE(renderer_->holds(d));
+  EXPECT_TRUE(renderer_->holds(b));
+}
+
+// A hidden picture still on stage keeps its texture; text lines are released the same way.
+TEST_F(TextureLifetimeTest, OnlyWhatLeftTheStageIsReleased) {
+  open(0);  // nothing released is kept
+  std::string kept = write("kept.png", 10, 10), gone = write("gone.png", 10, 10);
+  auto hidden = stage_->newImage(stage_->topLayer().get(), kept, 10, 10);
+  auto leaving = stage_->newImage(stage_->topLayer().get(), gone, 10, 10);
+  auto text = stage_->newText(stage_->topLayer().get(), "a line", 100, 100, 12);
+  images_->sceneChanged(stage_->root());
+  renderer_->draw(*stage_);
+  EXPECT_EQ(renderer_->textureStats().live, 3);
+
+  hidden->visible = false;
+  leaving->removeSelf();
+  text->removeSelf();
+  images_->sceneChanged(stage_->root());
+  renderer_->draw(*stage_);
+  EXPECT_TRUE(renderer_->holds(kept));
+  EXPECT_FALSE(renderer_->holds(gone));
+  EXPECT_EQ(renderer_->textureStats().live, 1) << "the text line went too";
+}
+
+// With a renderer, a scene's pictures (a hidden one too) start decoding when the scene is
+// created and are textures before its first frame; headless, creation decodes nothing.
+TEST_F(TextureLifetimeTest, SceneCreationDecodesItsPicturesAhead) {
+  std::string bg = write("bg.jpg", 96, 64), later = write("later.png", 16, 16);
+  for (bool window : {false, true}) {
+    SCOPED_TRACE(window ? "window" : "headless");
+    Options opts;
+    opts.headless = true;
+    opts.assets = dir_.string();
+    opts.echoConsole = false;
+    Engine engine(opts);
+    std::unique_ptr<SdlRenderer> renderer;
+    if (window) renderer = std::make_unique<SdlRenderer>(soft_, engine.images(), engine.fonts());
+    struct Room : Scene {
+      Stage* stage;
+      std::string bg, later;
+      void create() override {
+        stage->newImage(&view(), bg, 480, 320);
+        stage->newImage(&view(), later)->visible = false;
+      }
+    };
+    engine.scenes().add("room", [&] {
+      auto r = std::make_unique<Room>();
+      r->stage = &engine.stage();
+      r->bg = bg, r->later = later;
+      return r;
+    });
+    engine.scenes().gotoScene("room");
+    if (!window) {
+      EXPECT_EQ(engine.images().decodes(bg), 0);
+      EXPECT_EQ(engine.images().decodes(later), 0);
+      continue;
+    }
+    // Decoded on the workers, before any frame is drawn.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (engine.images().decodes(later) == 0 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(engine.images().decodes(later), 1);
+    EXPECT_FALSE(renderer->holds(later));
+    renderer->draw(engine.stage());
+    EXPECT_TRUE(renderer->holds(later)) << "made at the first frame though not yet shown";
+    EXPECT_EQ(engine.images().decodes(bg), 1);
+    EXPECT_EQ(engine.images().decodes(later), 1);
+
+    // The same scene again: its textures are still held, so nothing decodes.
+    engine.scenes().gotoScene("room");
+    renderer->draw(engine.stage());
+    EXPECT_EQ(engine.images().decodes(bg), 1);
+    EXPECT_EQ(engine.images().decodes(later), 1);
+    renderer.reset();
+  }
+}
+
+// A picture drawn far from its own shape is named once; a scaled copy of its shape is not.
+TEST_F(TextureLifetimeTest, OutOfShapePictureNamedOnce) {
+  open();
+  std::string wide = write("wide.png", 80, 40), twice = write("twice.png", 40, 30);
+  stage_->newImage(stage_->topLayer().get(), wide, 40, 40);
+  stage_->newImage(stage_->topLayer().get(), wide, 40, 40);
+  stage_->newImage(stage_->topLayer().get(), twice, 20, 15);
+  renderer_->draw(*stage_);
+  renderer_->draw(*stage_);
+  EXPECT_EQ(countStarting("picture out of shape: images/wide.png is 80 x 40 but drawn at 40 x 40"),
+            1);
+  EXPECT_EQ(countStarting("picture out of shape: images/twice.png"), 0);
+}
+
+}  // namespace
+}  // namespace sk
