@@ -3,6 +3,7 @@
 // leaves no stale lock), no display without the player asking for none, and a
 // read-only data folder played on with its saved progress.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,17 @@ std::string write(const std::string& path, const std::string& text) {
   return path;
 }
 
+// Opens the pipe's writing end once the game has opened it to read its script, which it
+// does only after its start-up (and start-up saves) are over. -1 if it never does.
+int waitForReader(const std::string& pipe) {
+  for (int i = 0; i < 400; ++i) {
+    int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) return fd;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return -1;
+}
+
 bool waitFor(const std::string& path) {
   for (int i = 0; i < 200; ++i) {
     if (fs::exists(path)) return true;
@@ -39,6 +51,11 @@ TEST(OneGamePerFolder, SecondCopyIsRefusedWithoutOpeningTheStore) {
   const std::string pipe = scripts.path() + "/held.sk";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   Started first = startGame({"--script", pipe, "--data-dir", data.path()});
+  const int writer = waitForReader(pipe);
+  if (writer < 0) {
+    killGame(first);
+    FAIL() << "the first copy never opened its script";
+  }
   ASSERT_TRUE(waitFor(data.path() + "/settings.db"));
   const auto before = fs::last_write_time(data.path() + "/settings.db");
   const std::string script = write(scripts.path() + "/ok.sk", "expect scene titlestart\n");
@@ -51,6 +68,7 @@ TEST(OneGamePerFolder, SecondCopyIsRefusedWithoutOpeningTheStore) {
 
   // Killed, the first copy holds nothing any more.
   killGame(first);
+  ::close(writer);
   Outcome third = runGame({"--script", script, "--data-dir", data.path()});
   EXPECT_EQ(third.code, 0) << third.out << third.err;
   EXPECT_NE(third.out.find("1 passed, 0 failed"), std::string::npos) << third.out;
