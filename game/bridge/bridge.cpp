@@ -8,10 +8,6 @@
 
 namespace sk::game {
 
-void bridge::BridgeAreaScene::leadto(const std::string& target, const std::string& key, ExitSound* sound) {
-  if (game().fadetoscene(target, Registry::transitionStash, key) && sound) sound->start();
-}
-
 void registerBridge(ScreenRegistry& registry) {
   bridge::addKingdomBridge(registry);
   bridge::addBridgeMushroom(registry);

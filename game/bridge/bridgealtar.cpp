@@ -56,9 +56,9 @@ constexpr Micros kCrystalFade = ms(1000);
 constexpr Micros kLeave = ms(2000);
 constexpr Micros kReentryLeave = ms(3000);
 
-class BridgeAltar : public BridgeAreaScene {
+class BridgeAltar : public AreaScene {
  public:
-  explicit BridgeAltar(Game& game) : BridgeAreaScene(game, "bridgealtar") {}
+  explicit BridgeAltar(Game& game) : AreaScene(game, "bridgealtar") {}
 
  protected:
   void build() override {

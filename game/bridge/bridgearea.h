@@ -1,11 +1,8 @@
-// The fortress bridge and the hubs beyond it: the registration of each scene file, and
-// the area's scene base, which writes its rows as the first area does and leads on with
-// the delayed change kept in transitionStash. Leans on the first area's scene helpers.
+// The fortress bridge and the hubs beyond it: the registration of each scene file, on
+// the scene kit's base. Leans on the scene kit.
 #pragma once
 
-#include <string>
-
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 
 namespace sk::game {
 
@@ -13,19 +10,11 @@ class ScreenRegistry;
 
 namespace bridge {
 
-using firstarea::ClipRow;
-using firstarea::Picture;
-using firstarea::Spot;
+using scenery::ClipRow;
+using scenery::Picture;
+using scenery::Spot;
 
-class BridgeAreaScene : public firstarea::FirstAreaScene {
- public:
-  using FirstAreaScene::FirstAreaScene;
-
- protected:
-  // The scene change to `target`, its delayed call in transitionStash under `key`; the
-  // exitsound, if any, starts once the change is under way.
-  void leadto(const std::string& target, const std::string& key, ExitSound* sound = nullptr);
-};
+using scenery::AreaScene;
 
 // Each scene file registers its own screen.
 void addKingdomBridge(ScreenRegistry& registry);

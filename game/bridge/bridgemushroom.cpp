@@ -14,9 +14,9 @@ namespace {
 constexpr Picture kScarab{"images/mushroomcutscarab.jpg", 144, 144, 160, 126};
 constexpr Picture kEmptyCut{"images/mushroomcut.jpg", 144, 144, 160, 126};
 
-class BridgeMushroom : public BridgeAreaScene {
+class BridgeMushroom : public AreaScene {
  public:
-  explicit BridgeMushroom(Game& game) : BridgeAreaScene(game, "bridgemushroom") {}
+  explicit BridgeMushroom(Game& game) : AreaScene(game, "bridgemushroom") {}
 
  protected:
   void build() override {

@@ -37,7 +37,7 @@ struct HubLayout {
   std::optional<Picture> cover;
 };
 
-class HubView : public BridgeAreaScene {
+class HubView : public AreaScene {
  public:
   HubView(Game& game, std::string_view name, HubLayout layout);
 

@@ -4,8 +4,8 @@
 // fire recipe.
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"
-#include "game/firstarea/scenery.h"
-#include "game/firstarea/stonefacedialogue.h"
+#include "game/scenery/scenery.h"
+#include "game/scenery/stonefacedialogue.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -38,9 +38,9 @@ StoneFaceParams faceParams(Game& game) {
   };
 }
 
-class CathedralFace : public FirstAreaScene {
+class CathedralFace : public AreaScene {
  public:
-  explicit CathedralFace(Game& game) : FirstAreaScene(game, "cathedralface"), dialogue_(game, faceParams(game)) {}
+  explicit CathedralFace(Game& game) : AreaScene(game, "cathedralface"), dialogue_(game, faceParams(game)) {}
 
  protected:
   void build() override {

@@ -6,7 +6,7 @@
 
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -51,9 +51,9 @@ constexpr Micros kFlightStart = ms(1000);
 constexpr Micros kFlightTime = ms(2000);
 constexpr Micros kEyesFade = ms(400);
 
-class CathedralInside : public FirstAreaScene {
+class CathedralInside : public AreaScene {
  public:
-  explicit CathedralInside(Game& game) : FirstAreaScene(game, "cathedralinside") {}
+  explicit CathedralInside(Game& game) : AreaScene(game, "cathedralinside") {}
 
  protected:
   void build() override {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/scene/scene.h"
+#include "game/scenery/scenery.h"
 
 namespace sk::game {
 
@@ -22,6 +23,11 @@ class ScreenRegistry;
   X(woodbridgeclock)
 
 namespace firstarea {
+using scenery::AreaScene;
+using scenery::ClipRow;
+using scenery::Picture;
+using scenery::Spot;
+
 #define SK_FIRSTAREA_FACTORY(name) std::unique_ptr<Scene> make##name(Game& game);
 SK_FIRSTAREA_SCENES(SK_FIRSTAREA_FACTORY)
 #undef SK_FIRSTAREA_FACTORY

@@ -5,7 +5,7 @@
 
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -18,9 +18,9 @@ constexpr Spot kDoor{66, 118, 240, 192};
 constexpr ClipRow kDoorClip{"images/kingdomdooranim", 5, ".jpg", 200, 212, 239, 214};
 constexpr double kDoorRate = 8;
 
-class KingdomGate : public FirstAreaScene {
+class KingdomGate : public AreaScene {
  public:
-  explicit KingdomGate(Game& game) : FirstAreaScene(game, "kingdomgate") {}
+  explicit KingdomGate(Game& game) : AreaScene(game, "kingdomgate") {}
 
  protected:
   void reset() override { walk_ = 0; }

@@ -1,8 +1,8 @@
 // Scene 7, the clock by the wood bridge: its time is the clue of the cathedral's door
 // clock, and the first visit unlocks journal page 1 with the page's flight.
 #include "game/firstarea/firstarea.h"
-#include "game/firstarea/journalupdate.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/journalupdate.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 
@@ -12,9 +12,9 @@ namespace {
 
 constexpr Spot kClock{166, 154, 311, 146};
 
-class WoodBridgeClock : public FirstAreaScene {
+class WoodBridgeClock : public AreaScene {
  public:
-  explicit WoodBridgeClock(Game& game) : FirstAreaScene(game, "woodbridgeclock") {}
+  explicit WoodBridgeClock(Game& game) : AreaScene(game, "woodbridgeclock") {}
 
  protected:
   void build() override {

@@ -1,7 +1,7 @@
 // Scene 5, the stone lion by the wood bridge: the chain hook pulls its lever (chains,
 // then the bridge lowers), which opens the way to the lion plates; a red bottle lies here.
 #include "game/firstarea/firstarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 
@@ -21,9 +21,9 @@ constexpr Picture kBottle{"images/bottlestrengthpickup.jpg", 46, 46, 396, 193};
 constexpr Micros kSecondChain = ms(400);
 constexpr Micros kLeverDown = ms(600);
 
-class WoodBridgeLion : public FirstAreaScene {
+class WoodBridgeLion : public AreaScene {
  public:
-  explicit WoodBridgeLion(Game& game) : FirstAreaScene(game, "woodbridgelion") {}
+  explicit WoodBridgeLion(Game& game) : AreaScene(game, "woodbridgelion") {}
 
  protected:
   void build() override {

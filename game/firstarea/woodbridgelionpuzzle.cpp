@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/firstarea/firstarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 
@@ -48,9 +48,9 @@ constexpr Micros kKeyShown = ms(1200);  // after the cap's flare starts
 
 constexpr float rotationOf(int position) { return static_cast<float>(position - 1) * 90.0f; }
 
-class WoodBridgeLionPuzzle : public FirstAreaScene {
+class WoodBridgeLionPuzzle : public AreaScene {
  public:
-  explicit WoodBridgeLionPuzzle(Game& game) : FirstAreaScene(game, "woodbridgelionpuzzle") {}
+  explicit WoodBridgeLionPuzzle(Game& game) : AreaScene(game, "woodbridgelionpuzzle") {}
 
  protected:
   void reset() override { lionpuzzleready_ = 1; }

@@ -27,7 +27,7 @@ class Mausoleum : public MausScene {
 }  // namespace
 
 void MausScene::way(const Way& w) {
-  hotspot(w.spot, [this, w](const TouchEvent&) { game().fadetoscene(w.target, Registry::transitionStash, w.key); });
+  hotspot(w.spot, [this, w](const TouchEvent&) { leadto(w.target, w.key); });
 }
 
 void addMausoleum(ScreenRegistry& registry) { registry.add<Mausoleum>("mausoleum"); }

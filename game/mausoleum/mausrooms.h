@@ -1,9 +1,9 @@
 // The mausoleum's entry, its two rooms, the globe, the relic wall and the courtyard
 // (game scenes 42-58): one registration per scene file, gathered by registerMausoleum,
-// on the tunnel's scene base (table rows, clips run once, pickups that a full bar refuses).
+// on the scene kit's base (table rows, clips run once, pickups that a full bar refuses).
 #pragma once
 
-#include "game/bridge/tunnelarea.h"
+#include "game/scenery/scenery.h"
 
 namespace sk::game {
 
@@ -11,9 +11,9 @@ class ScreenRegistry;
 
 namespace mausoleum {
 
-using firstarea::Picture;
-using firstarea::Spot;
-using tunnel::shown;
+using scenery::Picture;
+using scenery::Spot;
+using scenery::shown;
 
 // A hotspot that leads to another scene, its delayed change kept under `key`.
 struct Way {
@@ -22,9 +22,9 @@ struct Way {
   const char* key;
 };
 
-class MausScene : public tunnel::TunnelScene {
+class MausScene : public scenery::AreaScene {
  public:
-  using TunnelScene::TunnelScene;
+  using AreaScene::AreaScene;
 
  protected:
   // The way's hotspot: the scene change, its delayed call in transitionStash.

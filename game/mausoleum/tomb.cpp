@@ -1,15 +1,11 @@
 // Registers the tomb's and the small mausoleum's scenes over the shell's stand-ins, and
-// holds the scene change their base adds. Leans on the shell's screen registry.
+// holds their flare tint. Leans on the shell's screen registry.
 #include "game/mausoleum/tomb.h"
 
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
 namespace sk::game {
-
-void tomb::TombScene::leadto(const std::string& target, const std::string& key, ExitSound* sound) {
-  if (game().fadetoscene(target, Registry::transitionStash, key) && sound) sound->start();
-}
 
 effects::FlareVariant tomb::orangeflares(std::vector<effects::FlareEmitter> emitters) {
   return {"redflash", effects::kFlareOrange, Color{0.8f, 0.8f, 1}, std::move(emitters)};

@@ -26,9 +26,9 @@ constexpr const char* kMarker = "flareoneE1";
 constexpr const char* kDust = "flashE3";
 constexpr const char* kPopup = "A tower of golden symbols.";
 
-class TempleGateSymbols : public TempleScene {
+class TempleGateSymbols : public AreaScene {
  public:
-  explicit TempleGateSymbols(Game& game) : TempleScene(game, "templegatesymbols") {}
+  explicit TempleGateSymbols(Game& game) : AreaScene(game, "templegatesymbols") {}
 
  protected:
   void build() override {

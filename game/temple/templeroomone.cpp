@@ -21,9 +21,9 @@ constexpr ClipRow kLeftDoorClip{"images/templeldooranim", 6, ".jpg", 96, 144, 48
 constexpr Picture kHelmet{"images/helmetplacedafar.jpg", 36, 36, 144, 139};
 constexpr double kDoorRate = 7;
 
-class TempleRoomOne : public TempleScene {
+class TempleRoomOne : public AreaScene {
  public:
-  explicit TempleRoomOne(Game& game) : TempleScene(game, "templeroomone") {}
+  explicit TempleRoomOne(Game& game) : AreaScene(game, "templeroomone") {}
 
  protected:
   void reset() override { rightOpen_ = leftOpen_ = false; }
@@ -77,7 +77,7 @@ class TempleRoomOne : public TempleScene {
   }
 
   void onSword() {
-    if (state().samuraiswordremove == 0) takeitem(game(), Item::samuraisword, *sword_);
+    if (state().samuraiswordremove == 0) take(Item::samuraisword, sword_.get());
   }
 
   bool rightOpen_ = false, leftOpen_ = false;

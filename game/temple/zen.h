@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/shell/items.h"
 #include "game/shell/progress.h"
 #include "game/temple/temple.h"
@@ -18,9 +18,9 @@ class ScreenRegistry;
 
 namespace zen {
 
-using firstarea::Picture;
-using firstarea::Spot;
-using ZenScene = firstarea::FirstAreaScene;
+using scenery::Picture;
+using scenery::Spot;
+using ZenScene = scenery::AreaScene;
 
 using temple::shown;
 
