@@ -1,6 +1,6 @@
 // Scene 20, the giant mushroom by the bridge with a charm fixed to it: the knife cuts it,
 // which hands over the charm and bares a scarab that a second touch takes. What shows
-// follows from mushroomcut and scarabremove alone. Leans on the area's scene base and
+// follows from mushroomcut and scarabremove alone. Leans on the scene kit and
 // the bar.
 #include "game/bridge/bridgearea.h"
 #include "game/hud/hud.h"

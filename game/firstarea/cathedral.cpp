@@ -1,6 +1,6 @@
 // Scene 8, the cathedral from the path at night: ways to the shack, the door and the
 // fortress gate, glowing windows and moon, the shack light, and fog drifting behind the
-// cathedral's top. Leans on the first area's scene helpers, the fog recipe and the lights.
+// cathedral's top. Leans on the scene kit, the fog recipe and the lights.
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"
 #include "game/firstarea/cathedrallights.h"

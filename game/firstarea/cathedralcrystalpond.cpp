@@ -1,6 +1,6 @@
 // Scenes 14 to 16, the crystal-pond close-ups: one scene made three times from its
 // member table. The pond's own bottle poured in lights its crystal for good. Leans on
-// the first area's scene helpers, the bar's use, and the sparkle and splash recipes.
+// the scene kit, the bar's use, and the sparkle and splash recipes.
 #include <array>
 
 #include "game/effects/recipes.h"

@@ -1,6 +1,6 @@
 // Scene 10, the cathedral door: the bottle of honor, the way up to the door clock, and
 // the door that opens by itself on the first arrival after the clock is solved. Leans on
-// the first area's scene helpers, the bar, and the glow loop.
+// the scene kit, the bar, and the glow loop.
 #include "game/firstarea/cathedralarea.h"
 #include "game/firstarea/cathedrallights.h"
 #include "game/scenery/scenery.h"

@@ -1,7 +1,7 @@
 // Scene 11, the door clock above the cathedral door: the citrine in its socket powers
 // four buttons whose cycles push bars out and pull them back; the ring reading ten past
 // four sends a flare round it, stores the solve and returns to the door. Leans on the
-// first area's scene helpers, the bar's use and the flare recipe.
+// scene kit's helpers, the bar's use and the flare recipe.
 #include "game/firstarea/cathedraldoorpuzzle.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Scene 17, the stone face in the cathedral: dead stone until the hall's activation,
 // then white fire in its eyes and ten lines that end in the Shard of Strength and the
-// fortress key. Leans on the first area's scene helpers, stonefacedialogue and the torch
+// fortress key. Leans on the scene kit, stonefacedialogue and the torch
 // fire recipe.
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"

@@ -1,6 +1,6 @@
 // Scene 13, the cathedral hall: the three crystal ponds lit as they are filled, the ways
 // to their close-ups and to the stone face, and the one-time activation that wakes the
-// face once all three are lit. Leans on the first area's scene helpers and the flare
+// face once all three are lit. Leans on the scene kit and the flare
 // and sparkle recipes.
 #include <array>
 

@@ -1,5 +1,5 @@
 // Scene 9, the shack beside the cathedral: the chain hook, the bottle of spirit, and the
-// chest that the ornate key opens once and for good. Leans on the first area's scene
+// chest that the ornate key opens once and for good. Leans on the scene kit's
 // helpers, the bar's pickup and use, and the shack light's flicker.
 #include "game/firstarea/cathedralarea.h"
 #include "game/firstarea/cathedrallights.h"

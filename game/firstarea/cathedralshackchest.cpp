@@ -1,5 +1,5 @@
 // Scene 18, the open shack chest: the citrine that powers the door clock. Leans on the
-// first area's scene helpers and the bar's pickup.
+// scene kit's helpers and the bar's pickup.
 #include "game/firstarea/cathedralarea.h"
 #include "game/scenery/scenery.h"
 #include "game/shell/game.h"

@@ -1,6 +1,6 @@
 // Scene 12, the fortress gate under fog and lightning: the fortress key opens its door,
 // which then leads on to the fortress bridge. Every visit starts with the door drawn
-// shut. Leans on the first area's scene helpers, the bar, and the fog and lightning.
+// shut. Leans on the scene kit, the bar, and the fog and lightning.
 #include <optional>
 
 #include "game/effects/recipes.h"

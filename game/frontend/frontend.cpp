@@ -1,13 +1,13 @@
 // Registers the six front-end screens under their names, replacing the stand-ins.
 #include "game/frontend/frontend.h"
 
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
 
 namespace sk::game {
 
 namespace {
 
-constexpr frontend::FramedScreen kScreens[] = {
+constexpr menu::FramedScreen kScreens[] = {
     {"titlestart", frontend::makeTitleStart}, {"title", frontend::makeTitle},
     {"options", frontend::makeOptions},       {"howtoplay", frontend::makeHowToPlay},
     {"morehelp", frontend::makeMoreHelp},     {"moregames", frontend::makeMoreGames},
@@ -16,7 +16,7 @@ constexpr frontend::FramedScreen kScreens[] = {
 }  // namespace
 
 void registerFrontEnd(ScreenRegistry& registry) {
-  frontend::registerScreens(registry, kScreens);
+  menu::registerScreens(registry, kScreens);
 }
 
 }  // namespace sk::game

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/scene.h"
+#include "game/scenery/menuframe.h"
 #include "game/shell/screens.h"
 
 namespace sk::game {
@@ -14,6 +15,14 @@ class Game;
 void registerFrontEnd(ScreenRegistry& registry);
 
 namespace frontend {
+
+// The screens are built on the menu frame.
+using menu::BackArrow;
+using menu::breathingHalves;
+using menu::MenuScreen;
+using menu::Picture;
+using menu::PulseHalf;
+using menu::PulseStep;
 
 // One factory per screen, each in the file named after its screen.
 std::unique_ptr<Scene> makeTitleStart(Game& game);

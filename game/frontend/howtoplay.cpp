@@ -2,7 +2,7 @@
 // next arrow; the static back arrow returns to the title from any page. Leans on the
 // menu frame; the lines come from the translation table.
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
 
 namespace sk::game::frontend {
 

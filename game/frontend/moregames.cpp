@@ -2,7 +2,7 @@
 // back arrow to the title. Every link opens the address configured under [links]
 // for its key. Leans on the menu frame.
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
 
 namespace sk::game::frontend {
 

@@ -2,7 +2,7 @@
 // walkthrough video page (configured under [links] walkthrough) and a pulsing back
 // arrow that returns to the hint screen. Leans on the menu frame.
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
 
 namespace sk::game::frontend {
 

@@ -2,7 +2,7 @@
 // the channels at once; Reset Game asks "Are you sure?" and on "Yes" resets all
 // progress and returns to the title. Leans on the menu frame and the shell's resets.
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
 
 namespace sk::game::frontend {
 

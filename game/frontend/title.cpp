@@ -3,7 +3,7 @@
 // goes to the saved scene; one tap per visit. Leans on the menu frame and `fogdrift`.
 #include "game/effects/recipes.h"
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
 
 namespace sk::game::frontend {
 

@@ -2,7 +2,7 @@
 // and name on black, then drops the title card in and raises the pulsing touch card.
 // A tap on either card leads to the title. Leans on the menu frame's tweens and timers.
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
 
 namespace sk::game::frontend {
 

@@ -61,13 +61,13 @@ PagerUse pagerUse(std::string_view scene, std::string target) {
 namespace sk::game {
 
 void registerStory(ScreenRegistry& registry) {
-  static constexpr frontend::FramedScreen kScreens[] = {
+  static constexpr menu::FramedScreen kScreens[] = {
       {"introone", story::makeIntroOne},     {"introtwo", story::makeIntroTwo},
       {"introthree", story::makeIntroThree}, {"endrestore", story::makeEndRestore},
       {"endone", story::makeEndOne},         {"endtwo", story::makeEndTwo},
       {"endthree", story::makeEndThree},     {"endcredits", story::makeEndCredits},
   };
-  frontend::registerScreens(registry, kScreens);
+  menu::registerScreens(registry, kScreens);
 }
 
 }  // namespace sk::game

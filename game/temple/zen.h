@@ -1,6 +1,6 @@
 // The temple's shrine close-up, lantern room, its two walls and the zen garden (game
 // scenes 83, 85 and 87-94): one registration per scene file, gathered by registerZen, on
-// the first area's scene base and the temple's helpers, and the puzzles' rules as plain
+// the scene kit's base, and the puzzles' rules as plain
 // functions over progress.
 #pragma once
 

@@ -1,7 +1,7 @@
-// The menu screen frame: what every front-end screen adds to the shell's skeleton of
-// the other screens (which already switches the HUD off and fades in): pictures from a
-// table, named tweens and timers, the two-half pulse, the back arrow, outside links and
-// the registration of a table of framed screens.
+// The menu screen frame: what every menu screen (front end, story, aids) adds to the
+// shell's skeleton of the other screens (which already switches the HUD off and fades
+// in): pictures from a table, named tweens and timers, the two-half pulse, the back
+// arrow, outside links and the registration of a table of framed screens.
 #pragma once
 
 #include <array>
@@ -19,7 +19,7 @@ namespace sk::game {
 class ScreenRegistry;
 }
 
-namespace sk::game::frontend {
+namespace sk::game::menu {
 
 // A framed screen's name and factory, as the front end's and the story's tables list them.
 struct FramedScreen {
@@ -87,4 +87,4 @@ class MenuScreen : public ScreenScene {
   void openLink(const std::string& key);
 };
 
-}  // namespace sk::game::frontend
+}  // namespace sk::game::menu
