@@ -9,18 +9,9 @@
 namespace sk::game {
 
 void registerBridge(ScreenRegistry& registry) {
-  bridge::addKingdomBridge(registry);
-  bridge::addBridgeMushroom(registry);
-  bridge::addBridgeWell(registry);
-  bridge::addBridgeGazebo(registry);
-  bridge::addBridgePodium(registry);
-  bridge::addBridgeAltar(registry);
-  bridge::addBridgeHonorGate(registry);
-  bridge::addMushroomHouse(registry);
-  bridge::addTunnel(registry);
-  bridge::addMushroomHouseInside(registry);
-  bridge::addTunnelPodium(registry);
-  bridge::addSpiritGate(registry);
+#define SK_BRIDGE_ADD(name) bridge::add##name(registry);
+  SK_BRIDGE_SCENES(SK_BRIDGE_ADD)
+#undef SK_BRIDGE_ADD
 }
 
 }  // namespace sk::game

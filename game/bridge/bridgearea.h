@@ -16,19 +16,24 @@ using scenery::Spot;
 
 using scenery::AreaScene;
 
-// Each scene file registers its own screen.
-void addKingdomBridge(ScreenRegistry& registry);
-void addBridgeMushroom(ScreenRegistry& registry);
-void addBridgeWell(ScreenRegistry& registry);
-void addBridgeGazebo(ScreenRegistry& registry);
-void addBridgePodium(ScreenRegistry& registry);
-void addBridgeAltar(ScreenRegistry& registry);
-void addBridgeHonorGate(ScreenRegistry& registry);
-void addMushroomHouse(ScreenRegistry& registry);
-void addTunnel(ScreenRegistry& registry);
-void addMushroomHouseInside(ScreenRegistry& registry);
-void addTunnelPodium(ScreenRegistry& registry);
-void addSpiritGate(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerBridge calls them in this order.
+#define SK_BRIDGE_SCENES(X) \
+  X(KingdomBridge)          \
+  X(BridgeMushroom)         \
+  X(BridgeWell)             \
+  X(BridgeGazebo)           \
+  X(BridgePodium)           \
+  X(BridgeAltar)            \
+  X(BridgeHonorGate)        \
+  X(MushroomHouse)          \
+  X(Tunnel)                 \
+  X(MushroomHouseInside)    \
+  X(TunnelPodium)           \
+  X(SpiritGate)
+#define SK_BRIDGE_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_BRIDGE_SCENES(SK_BRIDGE_DECLARE)
+#undef SK_BRIDGE_DECLARE
 
 }  // namespace bridge
 }  // namespace sk::game

@@ -26,17 +26,9 @@ bool podiumreveal(Game& game) {
 }  // namespace tunnel
 
 void registerTunnel(ScreenRegistry& registry) {
-  tunnel::addTunnelEntrance(registry);
-  tunnel::addTunnelEntranceFloor(registry);
-  tunnel::addTunnelEntranceSwitches(registry);
-  tunnel::addMushroomPodium(registry);
-  tunnel::addMushroomHouseDoor(registry);
-  tunnel::addMushroomHouseDesk(registry);
-  tunnel::addMushroomHouseSafe(registry);
-  tunnel::addMushroomHouseLights(registry);
-  tunnel::addTunnelStars(registry);
-  tunnel::addTunnelBottom(registry);
-  tunnel::addMushroomHouseBook(registry);
+#define SK_TUNNEL_ADD(name) tunnel::add##name(registry);
+  SK_TUNNEL_SCENES(SK_TUNNEL_ADD)
+#undef SK_TUNNEL_ADD
 }
 
 }  // namespace sk::game

@@ -23,18 +23,23 @@ using scenery::shown;
 // podium is off or the symbols were revealed already; the caller adds any effects.
 bool podiumreveal(Game& game);
 
-// Each scene file registers its own screen.
-void addTunnelEntrance(ScreenRegistry& registry);
-void addTunnelEntranceFloor(ScreenRegistry& registry);
-void addTunnelEntranceSwitches(ScreenRegistry& registry);
-void addMushroomPodium(ScreenRegistry& registry);
-void addMushroomHouseDoor(ScreenRegistry& registry);
-void addMushroomHouseDesk(ScreenRegistry& registry);
-void addMushroomHouseSafe(ScreenRegistry& registry);
-void addMushroomHouseLights(ScreenRegistry& registry);
-void addTunnelStars(ScreenRegistry& registry);
-void addTunnelBottom(ScreenRegistry& registry);
-void addMushroomHouseBook(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerTunnel calls them in this order.
+#define SK_TUNNEL_SCENES(X) \
+  X(TunnelEntrance)         \
+  X(TunnelEntranceFloor)    \
+  X(TunnelEntranceSwitches) \
+  X(MushroomPodium)         \
+  X(MushroomHouseDoor)      \
+  X(MushroomHouseDesk)      \
+  X(MushroomHouseSafe)      \
+  X(MushroomHouseLights)    \
+  X(TunnelStars)            \
+  X(TunnelBottom)           \
+  X(MushroomHouseBook)
+#define SK_TUNNEL_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_TUNNEL_SCENES(SK_TUNNEL_DECLARE)
+#undef SK_TUNNEL_DECLARE
 
 }  // namespace tunnel
 

@@ -9,15 +9,9 @@
 namespace sk::game {
 
 void registerCathedral(ScreenRegistry& registry) {
-  cathedral::addCathedral(registry);
-  cathedral::addCathedralShack(registry);
-  cathedral::addCathedralShackChest(registry);
-  cathedral::addCathedralDoor(registry);
-  cathedral::addCathedralDoorPuzzle(registry);
-  cathedral::addKingdomGate(registry);
-  cathedral::addCathedralInside(registry);
-  cathedral::addCathedralCrystalPonds(registry);
-  cathedral::addCathedralFace(registry);
+#define SK_CATHEDRAL_ADD(name) cathedral::add##name(registry);
+  SK_CATHEDRAL_SCENES(SK_CATHEDRAL_ADD)
+#undef SK_CATHEDRAL_ADD
 }
 
 }  // namespace sk::game

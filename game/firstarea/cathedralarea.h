@@ -18,16 +18,21 @@ using scenery::AreaScene;
 using scenery::Picture;
 using scenery::Spot;
 
-// Each scene file registers its own screen.
-void addCathedral(ScreenRegistry& registry);
-void addCathedralShack(ScreenRegistry& registry);
-void addCathedralShackChest(ScreenRegistry& registry);
-void addCathedralDoor(ScreenRegistry& registry);
-void addCathedralDoorPuzzle(ScreenRegistry& registry);
-void addKingdomGate(ScreenRegistry& registry);
-void addCathedralInside(ScreenRegistry& registry);
-void addCathedralCrystalPonds(ScreenRegistry& registry);
-void addCathedralFace(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerCathedral calls them in this order.
+#define SK_CATHEDRAL_SCENES(X) \
+  X(Cathedral)                 \
+  X(CathedralShack)            \
+  X(CathedralShackChest)       \
+  X(CathedralDoor)             \
+  X(CathedralDoorPuzzle)       \
+  X(KingdomGate)               \
+  X(CathedralInside)           \
+  X(CathedralCrystalPonds)     \
+  X(CathedralFace)
+#define SK_CATHEDRAL_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_CATHEDRAL_SCENES(SK_CATHEDRAL_DECLARE)
+#undef SK_CATHEDRAL_DECLARE
 
 }  // namespace cathedral
 }  // namespace sk::game

@@ -4,6 +4,7 @@
 #include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -55,6 +56,6 @@ class LionGate : public AreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeliongate(Game& game) { return std::make_unique<LionGate>(game); }
+void addLionGate(ScreenRegistry& registry) { registry.add<LionGate>("liongate"); }
 
 }  // namespace sk::game::firstarea

@@ -3,6 +3,7 @@
 #include "game/firstarea/firstarea.h"
 #include "game/scenery/scenery.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -27,6 +28,6 @@ class LionGateAfar : public AreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeliongateafar(Game& game) { return std::make_unique<LionGateAfar>(game); }
+void addLionGateAfar(ScreenRegistry& registry) { registry.add<LionGateAfar>("liongateafar"); }
 
 }  // namespace sk::game::firstarea

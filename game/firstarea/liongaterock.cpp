@@ -4,6 +4,7 @@
 #include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -50,6 +51,6 @@ class LionGateRock : public AreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeliongaterock(Game& game) { return std::make_unique<LionGateRock>(game); }
+void addLionGateRock(ScreenRegistry& registry) { registry.add<LionGateRock>("liongaterock"); }
 
 }  // namespace sk::game::firstarea

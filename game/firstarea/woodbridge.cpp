@@ -3,6 +3,7 @@
 #include "game/firstarea/firstarea.h"
 #include "game/scenery/scenery.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -33,6 +34,6 @@ class WoodBridge : public AreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makewoodbridge(Game& game) { return std::make_unique<WoodBridge>(game); }
+void addWoodBridge(ScreenRegistry& registry) { registry.add<WoodBridge>("woodbridge"); }
 
 }  // namespace sk::game::firstarea

@@ -5,6 +5,7 @@
 #include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -28,6 +29,6 @@ class WoodBridgeClock : public AreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makewoodbridgeclock(Game& game) { return std::make_unique<WoodBridgeClock>(game); }
+void addWoodBridgeClock(ScreenRegistry& registry) { registry.add<WoodBridgeClock>("woodbridgeclock"); }
 
 }  // namespace sk::game::firstarea

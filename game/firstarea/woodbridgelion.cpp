@@ -4,6 +4,7 @@
 #include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -89,6 +90,6 @@ class WoodBridgeLion : public AreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makewoodbridgelion(Game& game) { return std::make_unique<WoodBridgeLion>(game); }
+void addWoodBridgeLion(ScreenRegistry& registry) { registry.add<WoodBridgeLion>("woodbridgelion"); }
 
 }  // namespace sk::game::firstarea

@@ -8,6 +8,7 @@
 #include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -161,6 +162,6 @@ class WoodBridgeLionPuzzle : public AreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makewoodbridgelionpuzzle(Game& game) { return std::make_unique<WoodBridgeLionPuzzle>(game); }
+void addWoodBridgeLionPuzzle(ScreenRegistry& registry) { registry.add<WoodBridgeLionPuzzle>("woodbridgelionpuzzle"); }
 
 }  // namespace sk::game::firstarea

@@ -31,22 +31,27 @@ class MausScene : public scenery::AreaScene {
   void way(const Way& w);
 };
 
-// Each scene file registers its own screen.
-void addMausoleum(ScreenRegistry& registry);
-void addMausoleumDoor(ScreenRegistry& registry);
-void addMausRoomOne(ScreenRegistry& registry);
-void addMausRoomOneTable(ScreenRegistry& registry);
-void addMausRoomOneSkeleton(ScreenRegistry& registry);
-void addMausRoomTwo(ScreenRegistry& registry);
-void addMausDoorRoom(ScreenRegistry& registry);
-void addMausRoomTwoRightWall(ScreenRegistry& registry);
-void addMausRoomTwoGlobe(ScreenRegistry& registry);
-void addMausRoomTwoLeftWall(ScreenRegistry& registry);
-void addMausCourtyard(ScreenRegistry& registry);
-void addMausCourtyardLeft(ScreenRegistry& registry);
-void addMausCourtyardMid(ScreenRegistry& registry);
-void addMausCourtyardRight(ScreenRegistry& registry);
-void addMausCourtyardChest(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerMausoleum calls them in this order.
+#define SK_MAUSOLEUM_SCENES(X) \
+  X(Mausoleum)                 \
+  X(MausoleumDoor)             \
+  X(MausRoomOne)               \
+  X(MausRoomOneTable)          \
+  X(MausRoomOneSkeleton)       \
+  X(MausRoomTwo)               \
+  X(MausDoorRoom)              \
+  X(MausRoomTwoRightWall)      \
+  X(MausRoomTwoGlobe)          \
+  X(MausRoomTwoLeftWall)       \
+  X(MausCourtyard)             \
+  X(MausCourtyardLeft)         \
+  X(MausCourtyardMid)          \
+  X(MausCourtyardRight)        \
+  X(MausCourtyardChest)
+#define SK_MAUSOLEUM_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_MAUSOLEUM_SCENES(SK_MAUSOLEUM_DECLARE)
+#undef SK_MAUSOLEUM_DECLARE
 
 }  // namespace mausoleum
 

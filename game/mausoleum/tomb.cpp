@@ -12,19 +12,9 @@ effects::FlareVariant tomb::orangeflares(std::vector<effects::FlareEmitter> emit
 }
 
 void registerTomb(ScreenRegistry& registry) {
-  tomb::addMausTomb(registry);
-  tomb::addMausTombElephant(registry);
-  tomb::addMausTombInside(registry);
-  tomb::addMausTombInsideLeft(registry);
-  tomb::addMausTombInsideRight(registry);
-  tomb::addMausSmall(registry);
-  tomb::addMausSmallPostOne(registry);
-  tomb::addMausSmallPostTwo(registry);
-  tomb::addMausSmallPostThree(registry);
-  tomb::addMausSmallPostFour(registry);
-  tomb::addMausSmallDoor(registry);
-  tomb::addMausSmallInside(registry);
-  tomb::addMausSmallInsideCoffin(registry);
+#define SK_TOMB_ADD(name) tomb::add##name(registry);
+  SK_TOMB_SCENES(SK_TOMB_ADD)
+#undef SK_TOMB_ADD
 }
 
 }  // namespace sk::game

@@ -104,20 +104,25 @@ enum class CoffinTouch { hammer, honorkey, enter, popup };
 bool relicsplaced(const Progress& p);
 CoffinTouch coffintouch(const Progress& p);
 
-// Each scene file registers its own screen.
-void addMausTomb(ScreenRegistry& registry);
-void addMausTombElephant(ScreenRegistry& registry);
-void addMausTombInside(ScreenRegistry& registry);
-void addMausTombInsideLeft(ScreenRegistry& registry);
-void addMausTombInsideRight(ScreenRegistry& registry);
-void addMausSmall(ScreenRegistry& registry);
-void addMausSmallPostOne(ScreenRegistry& registry);
-void addMausSmallPostTwo(ScreenRegistry& registry);
-void addMausSmallPostThree(ScreenRegistry& registry);
-void addMausSmallPostFour(ScreenRegistry& registry);
-void addMausSmallDoor(ScreenRegistry& registry);
-void addMausSmallInside(ScreenRegistry& registry);
-void addMausSmallInsideCoffin(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerTomb calls them in this order.
+#define SK_TOMB_SCENES(X)  \
+  X(MausTomb)              \
+  X(MausTombElephant)      \
+  X(MausTombInside)        \
+  X(MausTombInsideLeft)    \
+  X(MausTombInsideRight)   \
+  X(MausSmall)             \
+  X(MausSmallPostOne)      \
+  X(MausSmallPostTwo)      \
+  X(MausSmallPostThree)    \
+  X(MausSmallPostFour)     \
+  X(MausSmallDoor)         \
+  X(MausSmallInside)       \
+  X(MausSmallInsideCoffin)
+#define SK_TOMB_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_TOMB_SCENES(SK_TOMB_DECLARE)
+#undef SK_TOMB_DECLARE
 
 }  // namespace tomb
 

@@ -19,22 +19,27 @@ using scenery::Spot;
 using scenery::AreaScene;
 using scenery::shown;
 
-// Each scene file registers its own screen.
-void addTempleTorii(ScreenRegistry& registry);
-void addTempleGate(ScreenRegistry& registry);
-void addTempleGateRightScroll(ScreenRegistry& registry);
-void addTempleGateLeftScroll(ScreenRegistry& registry);
-void addTempleGateCrystal(ScreenRegistry& registry);
-void addTempleGateSymbols(ScreenRegistry& registry);
-void addTempleEntrance(ScreenRegistry& registry);
-void addTempleEntranceDoor(ScreenRegistry& registry);
-void addTempleEntranceGong(ScreenRegistry& registry);
-void addTempleRoomOne(ScreenRegistry& registry);
-void addTempleRoomOneCabinets(ScreenRegistry& registry);
-void addTempleSamurai(ScreenRegistry& registry);
-void addTempleShrine(ScreenRegistry& registry);
-void addTempleShrineScroll(ScreenRegistry& registry);
-void addTempleShrineSafe(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerTemple calls them in this order.
+#define SK_TEMPLE_SCENES(X) \
+  X(TempleTorii)            \
+  X(TempleGate)             \
+  X(TempleGateRightScroll)  \
+  X(TempleGateLeftScroll)   \
+  X(TempleGateCrystal)      \
+  X(TempleGateSymbols)      \
+  X(TempleEntrance)         \
+  X(TempleEntranceDoor)     \
+  X(TempleEntranceGong)     \
+  X(TempleRoomOne)          \
+  X(TempleRoomOneCabinets)  \
+  X(TempleSamurai)          \
+  X(TempleShrine)           \
+  X(TempleShrineScroll)     \
+  X(TempleShrineSafe)
+#define SK_TEMPLE_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_TEMPLE_SCENES(SK_TEMPLE_DECLARE)
+#undef SK_TEMPLE_DECLARE
 
 }  // namespace temple
 

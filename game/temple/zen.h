@@ -64,17 +64,22 @@ void addPost(ScreenRegistry& registry, const ZenPost& post);  // zenpost.cpp
 // The centre stone reveals the shard once all three posts are activated.
 bool postsactivated(const Progress& p);
 
-// Each scene file registers its own screen.
-void addTempleShrineClose(ScreenRegistry& registry);
-void addTempleLanterns(ScreenRegistry& registry);
-void addTempleLanternsSafe(ScreenRegistry& registry);
-void addTempleLanternsColorWall(ScreenRegistry& registry);
-void addTempleZen(ScreenRegistry& registry);
-void addTempleZenBluePost(ScreenRegistry& registry);
-void addTempleZenRedPost(ScreenRegistry& registry);
-void addTempleZenGreenPost(ScreenRegistry& registry);
-void addTempleZenCompartment(ScreenRegistry& registry);
-void addTempleZenStone(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerZen calls them in this order.
+#define SK_ZEN_SCENES(X)     \
+  X(TempleShrineClose)       \
+  X(TempleLanterns)          \
+  X(TempleLanternsSafe)      \
+  X(TempleLanternsColorWall) \
+  X(TempleZen)               \
+  X(TempleZenBluePost)       \
+  X(TempleZenRedPost)        \
+  X(TempleZenGreenPost)      \
+  X(TempleZenCompartment)    \
+  X(TempleZenStone)
+#define SK_ZEN_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_ZEN_SCENES(SK_ZEN_DECLARE)
+#undef SK_ZEN_DECLARE
 
 }  // namespace zen
 
