@@ -3,6 +3,7 @@
 // temple.h and the bar's consumeitem.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 

@@ -3,6 +3,7 @@
 // portal home, which lets the player through once the Shard of Honor is taken.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 

@@ -3,6 +3,7 @@
 // matching one; all three reveal the Temple Key with star dust. Leans on temple.h.
 #include "game/temple/templegatesymbols.h"
 
+#include "game/hud/hud.h"
 #include "game/temple/temple.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 // the left one stays locked until the Mask is on the armour, then opens by itself once.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 

@@ -3,6 +3,7 @@
 // Every visit starts with all three doors shut. Leans on temple.h and the bar.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 

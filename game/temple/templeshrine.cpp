@@ -3,6 +3,7 @@
 // beside it, the safe shown open from afar once unlocked. Leans on temple.h.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 

@@ -2,6 +2,7 @@
 // visit with the Mask inside, which one touch takes. Leans on temple.h.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 

@@ -10,7 +10,7 @@ src=${1:?usage: rooms.sh SOURCE_DIR}
 # The room, then the rooms it may use besides itself.
 allowed() {
   case $1 in
-  shell) echo "engine hud" ;;
+  shell) echo "engine" ;;
   hud) echo "engine shell" ;;
   effects) echo "engine shell" ;;
   scenery) echo "engine shell hud effects" ;;
