@@ -8,9 +8,9 @@
 namespace sk::game {
 
 void registerAids(ScreenRegistry& registry) {
-  aids::registerHints(registry);
-  aids::registerMap(registry);
-  aids::registerJournal(registry);
+#define SK_AIDS_ADD(name) aids::add##name(registry);
+  SK_AIDS_SCENES(SK_AIDS_ADD)
+#undef SK_AIDS_ADD
 }
 
 namespace aids {

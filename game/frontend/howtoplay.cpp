@@ -3,6 +3,7 @@
 // menu frame; the lines come from the translation table.
 #include "game/frontend/frontend.h"
 #include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::frontend {
 
@@ -71,6 +72,6 @@ class HowToPlay : public MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeHowToPlay(Game& game) { return std::make_unique<HowToPlay>(game); }
+void addHowToPlay(ScreenRegistry& registry) { registry.add<HowToPlay>("howtoplay"); }
 
 }  // namespace sk::game::frontend

@@ -3,6 +3,7 @@
 // arrow that returns to the hint screen. Leans on the menu frame.
 #include "game/frontend/frontend.h"
 #include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::frontend {
 
@@ -30,6 +31,6 @@ class MoreHelp : public MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeMoreHelp(Game& game) { return std::make_unique<MoreHelp>(game); }
+void addMoreHelp(ScreenRegistry& registry) { registry.add<MoreHelp>("morehelp"); }
 
 }  // namespace sk::game::frontend

@@ -5,13 +5,7 @@
 
 #include <array>
 
-#include "game/shell/screens.h"
-
 namespace sk::game::menu {
-
-void registerScreens(ScreenRegistry& registry, std::span<const FramedScreen> table) {
-  for (const FramedScreen& s : table) registry.add(s.name, s.make);
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 #include "game/story/story.h"
 
 namespace sk::game::story {
@@ -77,6 +78,6 @@ class EndCredits : public menu::MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeEndCredits(Game& game) { return std::make_unique<EndCredits>(game); }
+void addEndCredits(ScreenRegistry& registry) { registry.add<EndCredits>("endcredits"); }
 
 }  // namespace sk::game::story

@@ -5,6 +5,7 @@
 
 #include "game/effects/recipes.h"
 #include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 #include "game/story/story.h"
 
 namespace sk::game::story {
@@ -83,6 +84,6 @@ class EndRestore : public menu::MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeEndRestore(Game& game) { return std::make_unique<EndRestore>(game); }
+void addEndRestore(ScreenRegistry& registry) { registry.add<EndRestore>("endrestore"); }
 
 }  // namespace sk::game::story
