@@ -2,15 +2,15 @@
 // the breathing back arrow and the way back to the game scene the player left.
 #include "game/aids/aids.h"
 
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
 #include "game/shell/game.h"
 
 namespace sk::game {
 
 void registerAids(ScreenRegistry& registry) {
-  aids::registerHints(registry);
-  aids::registerMap(registry);
-  aids::registerJournal(registry);
+#define SK_AIDS_ADD(name) aids::add##name(registry);
+  SK_AIDS_SCENES(SK_AIDS_ADD)
+#undef SK_AIDS_ADD
 }
 
 namespace aids {
@@ -23,13 +23,13 @@ std::shared_ptr<Image> place(Game& game, Group& view, const Picture& p) {
 }
 
 void startBreathing(Game& game, const std::shared_ptr<Image>& arrow, const PulsePartner* partner) {
-  auto [shrink, grow] = frontend::breathingHalves(arrow);
+  auto [shrink, grow] = menu::breathingHalves(arrow);
   if (partner) {  // in step with the arrow, before its size tween
     shrink.insert(shrink.end() - 1, {partner->picture, {.width = partner->smallW, .height = partner->smallH},
                                      "pulsepartnershrink"});
     grow.insert(grow.end() - 1, {partner->picture, {.width = partner->w, .height = partner->h}, "pulsepartnergrow"});
   }
-  frontend::pulse(game, std::move(shrink), std::move(grow));
+  menu::pulse(game, std::move(shrink), std::move(grow));
 }
 
 void backtogame(Game& game) {

@@ -17,9 +17,15 @@ void registerAids(ScreenRegistry& registry);
 
 namespace aids {
 
-void registerHints(ScreenRegistry& registry);
-void registerMap(ScreenRegistry& registry);
-void registerJournal(ScreenRegistry& registry);
+// The screens, one line each: the file of screen N defines `void addN(ScreenRegistry&)`,
+// which registers it; registerAids calls them in this order.
+#define SK_AIDS_SCENES(X) \
+  X(Hints)              \
+  X(Map)                \
+  X(Journal)
+#define SK_AIDS_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_AIDS_SCENES(SK_AIDS_DECLARE)
+#undef SK_AIDS_DECLARE
 
 // One picture of a screen's table: file, size and centre.
 struct Picture {

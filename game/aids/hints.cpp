@@ -83,6 +83,6 @@ class Hints : public ScreenScene {
 
 }  // namespace
 
-void registerHints(ScreenRegistry& registry) { registry.add<Hints>("hints"); }
+void addHints(ScreenRegistry& registry) { registry.add<Hints>("hints"); }
 
 }  // namespace sk::game::aids

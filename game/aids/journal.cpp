@@ -85,6 +85,6 @@ class Journal : public ScreenScene {
 
 }  // namespace
 
-void registerJournal(ScreenRegistry& registry) { registry.add<Journal>("journal"); }
+void addJournal(ScreenRegistry& registry) { registry.add<Journal>("journal"); }
 
 }  // namespace sk::game::aids

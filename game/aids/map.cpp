@@ -98,6 +98,6 @@ class MapScreen : public ScreenScene {
 
 }  // namespace
 
-void registerMap(ScreenRegistry& registry) { registry.add<MapScreen>("map"); }
+void addMap(ScreenRegistry& registry) { registry.add<MapScreen>("map"); }
 
 }  // namespace sk::game::aids

@@ -1,6 +1,6 @@
 // Registers the fortress bridge's scenes (19 to 25), the spirit gate (40) and the hub
 // views and podium of the tunnel and the mushroom house over the shell's stand-ins.
-// Leans on the shell's screen registry and the area's scene base.
+// Leans on the shell's screen registry and the scene kit.
 #include "game/bridge/bridgearea.h"
 
 #include "game/shell/game.h"
@@ -8,23 +8,10 @@
 
 namespace sk::game {
 
-void bridge::BridgeAreaScene::leadto(const std::string& target, const std::string& key, ExitSound* sound) {
-  if (game().fadetoscene(target, Registry::transitionStash, key) && sound) sound->start();
-}
-
 void registerBridge(ScreenRegistry& registry) {
-  bridge::addKingdomBridge(registry);
-  bridge::addBridgeMushroom(registry);
-  bridge::addBridgeWell(registry);
-  bridge::addBridgeGazebo(registry);
-  bridge::addBridgePodium(registry);
-  bridge::addBridgeAltar(registry);
-  bridge::addBridgeHonorGate(registry);
-  bridge::addMushroomHouse(registry);
-  bridge::addTunnel(registry);
-  bridge::addMushroomHouseInside(registry);
-  bridge::addTunnelPodium(registry);
-  bridge::addSpiritGate(registry);
+#define SK_BRIDGE_ADD(name) bridge::add##name(registry);
+  SK_BRIDGE_SCENES(SK_BRIDGE_ADD)
+#undef SK_BRIDGE_ADD
 }
 
 }  // namespace sk::game

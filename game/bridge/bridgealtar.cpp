@@ -1,7 +1,7 @@
 // Scene 24, the shard altar: the three shards are set on its pedestal in any order, each
 // floating in a sparkle of its colour as a flare rises; the third starts shardcompletion,
 // which fuses the crystal and leads to the ending, as does every later visit. Leans on
-// the area's scene base, the bar and the flare, ray and star-dust recipes.
+// the scene kit, the bar and the flare, ray and star-dust recipes.
 #include <array>
 #include <functional>
 #include <string>
@@ -56,9 +56,9 @@ constexpr Micros kCrystalFade = ms(1000);
 constexpr Micros kLeave = ms(2000);
 constexpr Micros kReentryLeave = ms(3000);
 
-class BridgeAltar : public BridgeAreaScene {
+class BridgeAltar : public AreaScene {
  public:
-  explicit BridgeAltar(Game& game) : BridgeAreaScene(game, "bridgealtar") {}
+  explicit BridgeAltar(Game& game) : AreaScene(game, "bridgealtar") {}
 
  protected:
   void build() override {

@@ -1,11 +1,8 @@
-// The fortress bridge and the hubs beyond it: the registration of each scene file, and
-// the area's scene base, which writes its rows as the first area does and leads on with
-// the delayed change kept in transitionStash. Leans on the first area's scene helpers.
+// The fortress bridge and the hubs beyond it: the registration of each scene file, on
+// the scene kit's base. Leans on the scene kit.
 #pragma once
 
-#include <string>
-
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 
 namespace sk::game {
 
@@ -13,33 +10,30 @@ class ScreenRegistry;
 
 namespace bridge {
 
-using firstarea::ClipRow;
-using firstarea::Picture;
-using firstarea::Spot;
+using scenery::ClipRow;
+using scenery::Picture;
+using scenery::Spot;
 
-class BridgeAreaScene : public firstarea::FirstAreaScene {
- public:
-  using FirstAreaScene::FirstAreaScene;
+using scenery::AreaScene;
 
- protected:
-  // The scene change to `target`, its delayed call in transitionStash under `key`; the
-  // exitsound, if any, starts once the change is under way.
-  void leadto(const std::string& target, const std::string& key, ExitSound* sound = nullptr);
-};
-
-// Each scene file registers its own screen.
-void addKingdomBridge(ScreenRegistry& registry);
-void addBridgeMushroom(ScreenRegistry& registry);
-void addBridgeWell(ScreenRegistry& registry);
-void addBridgeGazebo(ScreenRegistry& registry);
-void addBridgePodium(ScreenRegistry& registry);
-void addBridgeAltar(ScreenRegistry& registry);
-void addBridgeHonorGate(ScreenRegistry& registry);
-void addMushroomHouse(ScreenRegistry& registry);
-void addTunnel(ScreenRegistry& registry);
-void addMushroomHouseInside(ScreenRegistry& registry);
-void addTunnelPodium(ScreenRegistry& registry);
-void addSpiritGate(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerBridge calls them in this order.
+#define SK_BRIDGE_SCENES(X) \
+  X(KingdomBridge)          \
+  X(BridgeMushroom)         \
+  X(BridgeWell)             \
+  X(BridgeGazebo)           \
+  X(BridgePodium)           \
+  X(BridgeAltar)            \
+  X(BridgeHonorGate)        \
+  X(MushroomHouse)          \
+  X(Tunnel)                 \
+  X(MushroomHouseInside)    \
+  X(TunnelPodium)           \
+  X(SpiritGate)
+#define SK_BRIDGE_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_BRIDGE_SCENES(SK_BRIDGE_DECLARE)
+#undef SK_BRIDGE_DECLARE
 
 }  // namespace bridge
 }  // namespace sk::game

@@ -3,7 +3,6 @@
 // stands on the altar and until the honor shard has been taken. A path at the top left
 // leads down to the tunnel entrance. Leans on portalgate.
 #include "game/bridge/portalgate.h"
-#include "game/firstarea/cathedralarea.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -55,7 +54,7 @@ class BridgeHonorGate : public PortalGate {
 
   bool beforeKey() override {
     if (state().hornremove == 1) return false;
-    cathedral::takeitem(game(), Item::horn, *horn_);
+    take(Item::horn, horn_.get());
     return true;
   }
 

@@ -1,6 +1,6 @@
 // Scene 20, the giant mushroom by the bridge with a charm fixed to it: the knife cuts it,
 // which hands over the charm and bares a scarab that a second touch takes. What shows
-// follows from mushroomcut and scarabremove alone. Leans on the area's scene base and
+// follows from mushroomcut and scarabremove alone. Leans on the scene kit and
 // the bar.
 #include "game/bridge/bridgearea.h"
 #include "game/hud/hud.h"
@@ -14,9 +14,9 @@ namespace {
 constexpr Picture kScarab{"images/mushroomcutscarab.jpg", 144, 144, 160, 126};
 constexpr Picture kEmptyCut{"images/mushroomcut.jpg", 144, 144, 160, 126};
 
-class BridgeMushroom : public BridgeAreaScene {
+class BridgeMushroom : public AreaScene {
  public:
-  explicit BridgeMushroom(Game& game) : BridgeAreaScene(game, "bridgemushroom") {}
+  explicit BridgeMushroom(Game& game) : AreaScene(game, "bridgemushroom") {}
 
  protected:
   void build() override {

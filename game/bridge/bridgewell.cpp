@@ -3,7 +3,6 @@
 // one still picture of nine chosen by its persisted state. Leans on the area's scene
 // base, the bar and flickreel.
 #include "game/bridge/bridgearea.h"
-#include "game/firstarea/cathedralarea.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -26,9 +25,9 @@ int wellimage(const Progress& p) {
   return p.spiritkeyremove == 0 ? 9 : 3;
 }
 
-class BridgeWell : public BridgeAreaScene {
+class BridgeWell : public AreaScene {
  public:
-  explicit BridgeWell(Game& game) : BridgeAreaScene(game, "bridgewell") {}
+  explicit BridgeWell(Game& game) : AreaScene(game, "bridgewell") {}
 
  protected:
   void build() override {
@@ -37,7 +36,7 @@ class BridgeWell : public BridgeAreaScene {
     crank_ = loadSound("sounds/leverturn.mp3");
     background("images/bridgewell.jpg");
     auto key = picture(kMushroomKey);
-    touchable(key, [this, k = key.get()](const TouchEvent&) { cathedral::takeitem(game(), Item::mushroomkey, *k); });
+    touchable(key, [this, k = key.get()](const TouchEvent&) { take(Item::mushroomkey, k); });
     well_ = clip(kWell);
     well_->visible = true;
     hotspot(kWellSpot, [this](const TouchEvent&) { onTouchwell(); });

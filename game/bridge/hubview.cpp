@@ -10,7 +10,7 @@
 namespace sk::game::bridge {
 
 HubView::HubView(Game& game, std::string_view name, HubLayout layout)
-    : BridgeAreaScene(game, name), layout_(std::move(layout)) {}
+    : AreaScene(game, name), layout_(std::move(layout)) {}
 
 void HubView::build() {
   for (const HubExit& exit : layout_.exits)

@@ -1,7 +1,7 @@
 // hubview: a wide view of a place, with invisible exits to its close-ups and far views
 // that show from afar what was done behind them. The gazebo, the tunnel and the mushroom
 // house (outside and in) are hubs as they stand; the fortress bridge adds its talk.
-// Leans on the area's scene base and the fog recipe.
+// Leans on the scene kit and the fog recipe.
 #pragma once
 
 #include <optional>
@@ -37,7 +37,7 @@ struct HubLayout {
   std::optional<Picture> cover;
 };
 
-class HubView : public BridgeAreaScene {
+class HubView : public AreaScene {
  public:
   HubView(Game& game, std::string_view name, HubLayout layout);
 

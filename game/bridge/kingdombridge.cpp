@@ -3,7 +3,7 @@
 // two more once the Shard of Spirit is taken. While a line shows no exit leads anywhere
 // (the shell's back rule reads the same counter). Leans on hubview and stonefacedialogue.
 #include "game/bridge/hubview.h"
-#include "game/firstarea/stonefacedialogue.h"
+#include "game/scenery/stonefacedialogue.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 

@@ -2,7 +2,7 @@
 // the page of symbols the stone dials want and unlocks journal page 8. Leans on the
 // tunnel scene helpers, journalupdate and the bar.
 #include "game/bridge/tunnelarea.h"
-#include "game/firstarea/journalupdate.h"
+#include "game/scenery/journalupdate.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -14,9 +14,9 @@ namespace {
 constexpr Picture kPagePlaced{"images/tomepageplaced.jpg", 196, 250, 352, 128};
 constexpr Spot kTome{313, 193, 251, 128};
 
-class MushroomHouseBook : public TunnelScene {
+class MushroomHouseBook : public AreaScene {
  public:
-  explicit MushroomHouseBook(Game& game) : TunnelScene(game, "mushroomhousebook") {}
+  explicit MushroomHouseBook(Game& game) : AreaScene(game, "mushroomhousebook") {}
 
  protected:
   void build() override {

@@ -22,9 +22,9 @@ constexpr Spot kHelmet{116, 100, 335, 66};
 constexpr Spot kCabinet{88, 83, 192, 61};
 constexpr Spot kDrawer{151, 73, 237, 224};
 
-class MushroomHouseDesk : public TunnelScene {
+class MushroomHouseDesk : public AreaScene {
  public:
-  explicit MushroomHouseDesk(Game& game) : TunnelScene(game, "mushroomhousedesk") {}
+  explicit MushroomHouseDesk(Game& game) : AreaScene(game, "mushroomhousedesk") {}
 
  protected:
   void build() override {
@@ -50,7 +50,9 @@ class MushroomHouseDesk : public TunnelScene {
  private:
   void refresh() {
     const State& s = state();
-    if (s.hornplaced == 1) shown({hornPlaced_.get(), drawerOpen_.get()}, true);
+    if (s.hornplaced == 1) {
+      for (DisplayObject* p : {hornPlaced_.get(), drawerOpen_.get()}) shown(*p, true);
+    }
     if (s.charmplaced == 1) {
       charmPlaced_->alpha = 1;
       cabinetOpen_->alpha = s.tomepageremove == 0 ? 1.0f : 0.0f;

@@ -13,9 +13,9 @@ namespace {
 constexpr Spot kDoorClip{216, 234, 293, 154};
 constexpr Spot kDoor{124, 168, 262, 155};
 
-class MushroomHouseDoor : public TunnelScene {
+class MushroomHouseDoor : public AreaScene {
  public:
-  explicit MushroomHouseDoor(Game& game) : TunnelScene(game, "mushroomhousedoor") {}
+  explicit MushroomHouseDoor(Game& game) : AreaScene(game, "mushroomhousedoor") {}
 
  protected:
   void reset() override { opened_ = 0; }

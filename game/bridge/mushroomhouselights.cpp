@@ -13,9 +13,9 @@ constexpr Picture kEggPlaced{"images/eggplaced.jpg", 76, 100, 243, 163};
 constexpr Picture kRightLamp{"images/lamprighton.jpg", 200, 172, 380, 234};
 constexpr Picture kLeftLamp{"images/lamplefton.jpg", 200, 172, 100, 234};
 
-class MushroomHouseLights : public TunnelScene {
+class MushroomHouseLights : public AreaScene {
  public:
-  explicit MushroomHouseLights(Game& game) : TunnelScene(game, "mushroomhouselights") {}
+  explicit MushroomHouseLights(Game& game) : AreaScene(game, "mushroomhouselights") {}
 
  protected:
   void build() override {
@@ -32,7 +32,9 @@ class MushroomHouseLights : public TunnelScene {
 
  private:
   void refresh() {
-    if (state().goldeneggplaced == 1) shown({egg_.get(), rightLamp_.get(), leftLamp_.get()}, true);
+    if (state().goldeneggplaced == 1) {
+      for (DisplayObject* p : {egg_.get(), rightLamp_.get(), leftLamp_.get()}) shown(*p, true);
+    }
   }
 
   void touchNest() {

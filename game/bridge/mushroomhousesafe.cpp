@@ -7,7 +7,7 @@
 #include "engine/runtime/engine.h"
 #include "game/bridge/tunnelarea.h"
 #include "game/effects/recipes.h"
-#include "game/firstarea/journalupdate.h"
+#include "game/scenery/journalupdate.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -48,9 +48,9 @@ constexpr Picture kLitSafe{"images/mushroomhousesafelight.jpg", 342, 292, 223, 1
 constexpr Picture kBucket{"images/mushroomsafbucket.jpg", 170, 114, 222, 65};
 constexpr Picture kEmptySafe{"images/mushroomsafetaken.jpg", 170, 114, 222, 65};
 
-class MushroomHouseSafe : public TunnelScene {
+class MushroomHouseSafe : public AreaScene {
  public:
-  explicit MushroomHouseSafe(Game& game) : TunnelScene(game, "mushroomhousesafe") {}
+  explicit MushroomHouseSafe(Game& game) : AreaScene(game, "mushroomhousesafe") {}
 
  protected:
   void reset() override { ready_ = 1; }

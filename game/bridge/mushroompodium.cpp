@@ -60,9 +60,9 @@ constexpr std::array<BlinkStep, 5> kBlink = {{
 constexpr int kNewPatternMs = 1800;
 constexpr const char* kNewPatternTimer = "onTouchmushroompodiumf";
 
-class MushroomPodium : public TunnelScene {
+class MushroomPodium : public AreaScene {
  public:
-  explicit MushroomPodium(Game& game) : TunnelScene(game, "mushroompodium") {}
+  explicit MushroomPodium(Game& game) : AreaScene(game, "mushroompodium") {}
 
  protected:
   void reset() override { pressready_ = 1; }

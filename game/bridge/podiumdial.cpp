@@ -18,9 +18,9 @@ constexpr Micros kTurn = ms(750);
 constexpr double kGlowRate = 8;
 constexpr int kGlowFrames = 6;
 
-class PodiumDial : public BridgeAreaScene {
+class PodiumDial : public AreaScene {
  public:
-  PodiumDial(Game& game, std::string_view name, const PodiumDialValues& v) : BridgeAreaScene(game, name), v_(v) {}
+  PodiumDial(Game& game, std::string_view name, const PodiumDialValues& v) : AreaScene(game, name), v_(v) {}
 
  protected:
   void reset() override { dialLock_ = 1; }

@@ -1,7 +1,7 @@
 // podiumdial: a podium whose top is a dial turned on by one ninth of a turn per touch,
 // with a glow that flares under it as it turns. The position is persisted at the touch;
 // the dial never tests an answer (the floor symbols read the positions). The bridge's
-// and the tunnel's podium are two sets of values. Leans on the area's scene base.
+// and the tunnel's podium are two sets of values. Leans on the scene kit.
 #pragma once
 
 #include <string>

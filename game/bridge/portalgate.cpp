@@ -9,7 +9,7 @@
 namespace sk::game::bridge {
 
 PortalGate::PortalGate(Game& game, std::string_view name, PortalGateValues values)
-    : BridgeAreaScene(game, name), v_(std::move(values)) {}
+    : AreaScene(game, name), v_(std::move(values)) {}
 
 void PortalGate::build() {
   Engine& engine = game().engine();

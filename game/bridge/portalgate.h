@@ -39,7 +39,7 @@ struct PortalGateValues {
   const char* lockedText;
 };
 
-class PortalGate : public BridgeAreaScene {
+class PortalGate : public AreaScene {
  public:
   PortalGate(Game& game, std::string_view name, PortalGateValues values);
 

@@ -71,9 +71,9 @@ constexpr Spot kDoor{68, 70, 238, 121};
 constexpr Micros kCheckDelay = ms(200);
 constexpr Micros kOpeningEffects = ms(2000);
 
-class TunnelBottom : public TunnelScene {
+class TunnelBottom : public AreaScene {
  public:
-  explicit TunnelBottom(Game& game) : TunnelScene(game, "tunnelbottom") {}
+  explicit TunnelBottom(Game& game) : AreaScene(game, "tunnelbottom") {}
 
  protected:
   void build() override {

@@ -72,9 +72,9 @@ constexpr std::array<Way, 4> kWays = {{
 
 constexpr Picture kFarView{"images/tunnelsymbolsafar.jpg", 120, 50, 235, 171};
 
-class TunnelEntrance : public TunnelScene {
+class TunnelEntrance : public AreaScene {
  public:
-  explicit TunnelEntrance(Game& game) : TunnelScene(game, "tunnelentrance") {}
+  explicit TunnelEntrance(Game& game) : AreaScene(game, "tunnelentrance") {}
 
  protected:
   void build() override {

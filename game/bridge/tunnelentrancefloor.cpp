@@ -2,7 +2,7 @@
 // podiums, and once they are set the centre symbols for the switch wheels. Unlocks
 // journal pages 2 and 3 and runs the podium check silently. Leans on journalupdate.
 #include "game/bridge/tunnelarea.h"
-#include "game/firstarea/journalupdate.h"
+#include "game/scenery/journalupdate.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -14,9 +14,9 @@ namespace {
 constexpr Picture kCentreSymbols{"images/tunnelsymbolreveal.jpg", 90, 90, 242, 140};
 constexpr Spot kFloor{200, 196, 246, 144};
 
-class TunnelEntranceFloor : public TunnelScene {
+class TunnelEntranceFloor : public AreaScene {
  public:
-  explicit TunnelEntranceFloor(Game& game) : TunnelScene(game, "tunnelentrancefloor") {}
+  explicit TunnelEntranceFloor(Game& game) : AreaScene(game, "tunnelentrancefloor") {}
 
  protected:
   void build() override {

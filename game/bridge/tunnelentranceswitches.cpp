@@ -56,9 +56,9 @@ constexpr Micros kSlide = ms(400);
 constexpr const char* kSlideTween = "movescaraba";
 constexpr Micros kPullRefresh = ms(600);
 
-class TunnelEntranceSwitches : public TunnelScene {
+class TunnelEntranceSwitches : public AreaScene {
  public:
-  explicit TunnelEntranceSwitches(Game& game) : TunnelScene(game, "tunnelentranceswitches") {}
+  explicit TunnelEntranceSwitches(Game& game) : AreaScene(game, "tunnelentranceswitches") {}
 
  protected:
   void reset() override { leverready_ = 1; }
@@ -110,10 +110,10 @@ class TunnelEntranceSwitches : public TunnelScene {
       run(*wheels_[k], 8, p, p);
     }
     if (s.scarabsymbolunlocked == 1 && s.scarabplaced == 0) {
-      shown({closedHatch_.get(), scarabHatch_.get()}, false);
+      for (DisplayObject* p : {closedHatch_.get(), scarabHatch_.get()}) shown(*p, false);
       openHatch_->alpha = 1;
     } else if (s.scarabsymbolunlocked == 1) {
-      shown({closedHatch_.get(), openHatch_.get()}, false);
+      for (DisplayObject* p : {closedHatch_.get(), openHatch_.get()}) shown(*p, false);
       scarabHatch_->alpha = 1;
       if (s.scarabmoved == 0)
         slide();

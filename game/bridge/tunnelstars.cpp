@@ -43,9 +43,9 @@ constexpr std::array<Line, 6> kLines = {{
     {{"images/trwl6.png", 62, 80, 155, 189}, Key::starsline6active},
 }};
 
-class TunnelStars : public TunnelScene {
+class TunnelStars : public AreaScene {
  public:
-  explicit TunnelStars(Game& game) : TunnelScene(game, "tunnelstars") {}
+  explicit TunnelStars(Game& game) : AreaScene(game, "tunnelstars") {}
 
  protected:
   void build() override {

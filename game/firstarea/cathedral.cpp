@@ -1,10 +1,10 @@
 // Scene 8, the cathedral from the path at night: ways to the shack, the door and the
 // fortress gate, glowing windows and moon, the shack light, and fog drifting behind the
-// cathedral's top. Leans on the first area's scene helpers, the fog recipe and the lights.
+// cathedral's top. Leans on the scene kit, the fog recipe and the lights.
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"
 #include "game/firstarea/cathedrallights.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -22,9 +22,9 @@ constexpr Picture kOpenDoor{"images/cathdooropenafar.jpg", 50, 86, 258, 191};
 constexpr Picture kShackLight{"images/cathshacklitafar.jpg", 56, 40, 54, 214};
 constexpr Picture kTop{"images/cathedraltopafar.png", 186, 100, 208, 57};
 
-class Cathedral : public FirstAreaScene {
+class Cathedral : public AreaScene {
  public:
-  explicit Cathedral(Game& game) : FirstAreaScene(game, "cathedral") {}
+  explicit Cathedral(Game& game) : AreaScene(game, "cathedral") {}
 
  protected:
   void build() override {

@@ -1,28 +1,17 @@
 // Registers the cathedral area's scenes over the shell's stand-ins. Scene 19, where the
 // fortress gate leads, belongs to the next area (the shell's stand-in until it comes).
-// Leans on the shell's screen registry and the bar.
+// Leans on the shell's screen registry.
 #include "game/firstarea/cathedralarea.h"
 
-#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
 namespace sk::game {
 
-void cathedral::takeitem(Game& game, Item item, DisplayObject& shown) {
-  if (game.state().flag(item, ItemFlag::pickup) == 0 && pickupitem(game, item)) shown.visible = false;
-}
-
 void registerCathedral(ScreenRegistry& registry) {
-  cathedral::addCathedral(registry);
-  cathedral::addCathedralShack(registry);
-  cathedral::addCathedralShackChest(registry);
-  cathedral::addCathedralDoor(registry);
-  cathedral::addCathedralDoorPuzzle(registry);
-  cathedral::addKingdomGate(registry);
-  cathedral::addCathedralInside(registry);
-  cathedral::addCathedralCrystalPonds(registry);
-  cathedral::addCathedralFace(registry);
+#define SK_CATHEDRAL_ADD(name) cathedral::add##name(registry);
+  SK_CATHEDRAL_SCENES(SK_CATHEDRAL_ADD)
+#undef SK_CATHEDRAL_ADD
 }
 
 }  // namespace sk::game

@@ -1,11 +1,9 @@
 // The cathedral grounds up to the fortress gate (game scenes 8 to 18): one registration
-// per scene file, and the pickup the scenes with items lying about share. Leans on the
-// first area's scene helpers (scenery.h), the shell's screen registry and the bar.
+// per scene file, on the scene kit's base. Leans on the scene kit and the shell's screen
+// registry.
 #pragma once
 
-#include "engine/display/display.h"
-#include "game/firstarea/scenery.h"
-#include "game/shell/items.h"
+#include "game/scenery/scenery.h"
 
 namespace sk::game {
 
@@ -14,26 +12,27 @@ class ScreenRegistry;
 
 namespace cathedral {
 
-// The scenes are written in the first area's table rows, on its scene base.
-using firstarea::ClipRow;
-using firstarea::FirstAreaScene;
-using firstarea::Picture;
-using firstarea::Spot;
+// The scenes are written in the scene kit's table rows, on its scene base.
+using scenery::ClipRow;
+using scenery::AreaScene;
+using scenery::Picture;
+using scenery::Spot;
 
-// The pickup of an item lying in a scene, only while it is not held: once it is in the
-// bar its picture hides (a full bar leaves both where they are).
-void takeitem(Game& game, Item item, DisplayObject& shown);
-
-// Each scene file registers its own screen.
-void addCathedral(ScreenRegistry& registry);
-void addCathedralShack(ScreenRegistry& registry);
-void addCathedralShackChest(ScreenRegistry& registry);
-void addCathedralDoor(ScreenRegistry& registry);
-void addCathedralDoorPuzzle(ScreenRegistry& registry);
-void addKingdomGate(ScreenRegistry& registry);
-void addCathedralInside(ScreenRegistry& registry);
-void addCathedralCrystalPonds(ScreenRegistry& registry);
-void addCathedralFace(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerCathedral calls them in this order.
+#define SK_CATHEDRAL_SCENES(X) \
+  X(Cathedral)                 \
+  X(CathedralShack)            \
+  X(CathedralShackChest)       \
+  X(CathedralDoor)             \
+  X(CathedralDoorPuzzle)       \
+  X(KingdomGate)               \
+  X(CathedralInside)           \
+  X(CathedralCrystalPonds)     \
+  X(CathedralFace)
+#define SK_CATHEDRAL_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_CATHEDRAL_SCENES(SK_CATHEDRAL_DECLARE)
+#undef SK_CATHEDRAL_DECLARE
 
 }  // namespace cathedral
 }  // namespace sk::game

@@ -1,11 +1,11 @@
 // Scenes 14 to 16, the crystal-pond close-ups: one scene made three times from its
 // member table. The pond's own bottle poured in lights its crystal for good. Leans on
-// the first area's scene helpers, the bar's use, and the sparkle and splash recipes.
+// the scene kit, the bar's use, and the sparkle and splash recipes.
 #include <array>
 
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -49,9 +49,9 @@ constexpr Micros kCrystalFade = ms(1000);
 constexpr Micros kSplashStops = ms(1500);
 constexpr Micros kBottleGone = ms(2000);
 
-class CrystalPond : public FirstAreaScene {
+class CrystalPond : public AreaScene {
  public:
-  CrystalPond(Game& game, const PondMember& member) : FirstAreaScene(game, member.scene), m_(member) {}
+  CrystalPond(Game& game, const PondMember& member) : AreaScene(game, member.scene), m_(member) {}
 
  protected:
   void build() override {

@@ -1,9 +1,9 @@
 // Scene 10, the cathedral door: the bottle of honor, the way up to the door clock, and
 // the door that opens by itself on the first arrival after the clock is solved. Leans on
-// the first area's scene helpers, the bar, and the glow loop.
+// the scene kit, the bar, and the glow loop.
 #include "game/firstarea/cathedralarea.h"
 #include "game/firstarea/cathedrallights.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -22,9 +22,9 @@ constexpr ClipRow kDoorClip{"images/cathdooranim", 7, ".jpg", 130, 220, 240, 147
 constexpr double kDoorRate = 8;
 constexpr Micros kGlowHalf = ms(800);
 
-class CathedralDoor : public FirstAreaScene {
+class CathedralDoor : public AreaScene {
  public:
-  explicit CathedralDoor(Game& game) : FirstAreaScene(game, "cathedraldoor") {}
+  explicit CathedralDoor(Game& game) : AreaScene(game, "cathedraldoor") {}
 
  protected:
   void build() override {
@@ -35,7 +35,7 @@ class CathedralDoor : public FirstAreaScene {
     auto right = picture(kRightGlow, false);
     auto bottle = picture(kHonorBottle);
     bottle->visible = s.bluebottleremove != 1;
-    touchable(bottle, [this, b = bottle.get()](const TouchEvent&) { takeitem(game(), Item::bluebottle, *b); });
+    touchable(bottle, [this, b = bottle.get()](const TouchEvent&) { take(Item::bluebottle, b); });
     hotspot(kPuzzle, [this](const TouchEvent&) { walkto("cathedraldoorpuzzle", "onTouchpuzzlea"); });
     hotspot(kDoor, [this](const TouchEvent&) { onTouchdoor(); });
     auto openDoor = picture(kOpenDoor, s.cathdoorunlock == 1);

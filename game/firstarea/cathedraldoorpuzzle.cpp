@@ -1,7 +1,7 @@
 // Scene 11, the door clock above the cathedral door: the citrine in its socket powers
 // four buttons whose cycles push bars out and pull them back; the ring reading ten past
 // four sends a flare round it, stores the solve and returns to the door. Leans on the
-// first area's scene helpers, the bar's use and the flare recipe.
+// scene kit's helpers, the bar's use and the flare recipe.
 #include "game/firstarea/cathedraldoorpuzzle.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -94,9 +94,9 @@ std::string ringstepname(int step) {
   return "flarego" + std::to_string(std::min(step, 10));
 }
 
-class CathedralDoorPuzzle : public FirstAreaScene {
+class CathedralDoorPuzzle : public AreaScene {
  public:
-  explicit CathedralDoorPuzzle(Game& game) : FirstAreaScene(game, "cathedraldoorpuzzle") {}
+  explicit CathedralDoorPuzzle(Game& game) : AreaScene(game, "cathedraldoorpuzzle") {}
 
  protected:
   void reset() override {

@@ -1,11 +1,11 @@
 // Scene 17, the stone face in the cathedral: dead stone until the hall's activation,
 // then white fire in its eyes and ten lines that end in the Shard of Strength and the
-// fortress key. Leans on the first area's scene helpers, stonefacedialogue and the torch
+// fortress key. Leans on the scene kit, stonefacedialogue and the torch
 // fire recipe.
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"
-#include "game/firstarea/scenery.h"
-#include "game/firstarea/stonefacedialogue.h"
+#include "game/scenery/scenery.h"
+#include "game/scenery/stonefacedialogue.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -38,9 +38,9 @@ StoneFaceParams faceParams(Game& game) {
   };
 }
 
-class CathedralFace : public FirstAreaScene {
+class CathedralFace : public AreaScene {
  public:
-  explicit CathedralFace(Game& game) : FirstAreaScene(game, "cathedralface"), dialogue_(game, faceParams(game)) {}
+  explicit CathedralFace(Game& game) : AreaScene(game, "cathedralface"), dialogue_(game, faceParams(game)) {}
 
  protected:
   void build() override {

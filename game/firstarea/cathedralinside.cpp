@@ -1,12 +1,12 @@
 // Scene 13, the cathedral hall: the three crystal ponds lit as they are filled, the ways
 // to their close-ups and to the stone face, and the one-time activation that wakes the
-// face once all three are lit. Leans on the first area's scene helpers and the flare
+// face once all three are lit. Leans on the scene kit and the flare
 // and sparkle recipes.
 #include <array>
 
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -51,9 +51,9 @@ constexpr Micros kFlightStart = ms(1000);
 constexpr Micros kFlightTime = ms(2000);
 constexpr Micros kEyesFade = ms(400);
 
-class CathedralInside : public FirstAreaScene {
+class CathedralInside : public AreaScene {
  public:
-  explicit CathedralInside(Game& game) : FirstAreaScene(game, "cathedralinside") {}
+  explicit CathedralInside(Game& game) : AreaScene(game, "cathedralinside") {}
 
  protected:
   void build() override {

@@ -1,9 +1,9 @@
 // Scene 9, the shack beside the cathedral: the chain hook, the bottle of spirit, and the
-// chest that the ornate key opens once and for good. Leans on the first area's scene
+// chest that the ornate key opens once and for good. Leans on the scene kit's
 // helpers, the bar's pickup and use, and the shack light's flicker.
 #include "game/firstarea/cathedralarea.h"
 #include "game/firstarea/cathedrallights.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -18,9 +18,9 @@ constexpr Picture kSpiritBottle{"images/bottlespiritpickup.jpg", 56, 40, 62, 227
 constexpr Picture kOpenChest{"images/shackchestopen.jpg", 128, 86, 237, 216};
 constexpr Spot kChest{118, 73, 237, 211};
 
-class CathedralShack : public FirstAreaScene {
+class CathedralShack : public AreaScene {
  public:
-  explicit CathedralShack(Game& game) : FirstAreaScene(game, "cathedralshack") {}
+  explicit CathedralShack(Game& game) : AreaScene(game, "cathedralshack") {}
 
  protected:
   void build() override {
@@ -30,10 +30,10 @@ class CathedralShack : public FirstAreaScene {
     auto light = picture(kShackLight);
     auto hook = picture(kChainHook);
     hook->visible = s.chainhookremove != 1;
-    touchable(hook, [this, h = hook.get()](const TouchEvent&) { takeitem(game(), Item::chainhook, *h); });
+    touchable(hook, [this, h = hook.get()](const TouchEvent&) { take(Item::chainhook, h); });
     auto bottle = picture(kSpiritBottle);
     bottle->visible = s.greenbottleremove != 1;
-    touchable(bottle, [this, b = bottle.get()](const TouchEvent&) { takeitem(game(), Item::greenbottle, *b); });
+    touchable(bottle, [this, b = bottle.get()](const TouchEvent&) { take(Item::greenbottle, b); });
     openChest_ = picture(kOpenChest, s.shackchestunlocked == 1);
     hotspot(kChest, [this](const TouchEvent&) { onTouchchest(); });
     shacklightflicker(game(), light);

@@ -7,7 +7,7 @@
 namespace sk::game {
 
 void registerFirstArea(ScreenRegistry& registry) {
-#define SK_FIRSTAREA_ADD(name) registry.add(#name, firstarea::make##name);
+#define SK_FIRSTAREA_ADD(name) firstarea::add##name(registry);
   SK_FIRSTAREA_SCENES(SK_FIRSTAREA_ADD)
 #undef SK_FIRSTAREA_ADD
 }

@@ -1,30 +1,35 @@
-// The first area's scenes 1 to 7, from the lion gate to the lion plates: one factory a
-// scene (each defined in the file named after its scene) and the table that registers
-// them. Leans on the shell's screen registry.
+// The first area's scenes 1 to 7, from the lion gate to the lion plates: the table that
+// registers them, each scene's registration defined in the file named after its scene.
+// Leans on the scene kit and the shell's screen registry.
 #pragma once
 
-#include <memory>
-
-#include "engine/scene/scene.h"
+#include "game/scenery/scenery.h"
 
 namespace sk::game {
 
-class Game;
 class ScreenRegistry;
 
-#define SK_FIRSTAREA_SCENES(X) \
-  X(liongateafar)              \
-  X(liongate)                  \
-  X(liongaterock)              \
-  X(woodbridge)                \
-  X(woodbridgelion)            \
-  X(woodbridgelionpuzzle)      \
-  X(woodbridgeclock)
-
 namespace firstarea {
-#define SK_FIRSTAREA_FACTORY(name) std::unique_ptr<Scene> make##name(Game& game);
-SK_FIRSTAREA_SCENES(SK_FIRSTAREA_FACTORY)
-#undef SK_FIRSTAREA_FACTORY
+
+using scenery::AreaScene;
+using scenery::ClipRow;
+using scenery::Picture;
+using scenery::Spot;
+
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerFirstArea calls them in this order.
+#define SK_FIRSTAREA_SCENES(X) \
+  X(LionGateAfar)              \
+  X(LionGate)                  \
+  X(LionGateRock)              \
+  X(WoodBridge)                \
+  X(WoodBridgeLion)            \
+  X(WoodBridgeLionPuzzle)      \
+  X(WoodBridgeClock)
+#define SK_FIRSTAREA_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_FIRSTAREA_SCENES(SK_FIRSTAREA_DECLARE)
+#undef SK_FIRSTAREA_DECLARE
+
 }  // namespace firstarea
 
 void registerFirstArea(ScreenRegistry& registry);

@@ -1,11 +1,11 @@
 // Scene 12, the fortress gate under fog and lightning: the fortress key opens its door,
 // which then leads on to the fortress bridge. Every visit starts with the door drawn
-// shut. Leans on the first area's scene helpers, the bar, and the fog and lightning.
+// shut. Leans on the scene kit, the bar, and the fog and lightning.
 #include <optional>
 
 #include "game/effects/recipes.h"
 #include "game/firstarea/cathedralarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
@@ -18,9 +18,9 @@ constexpr Spot kDoor{66, 118, 240, 192};
 constexpr ClipRow kDoorClip{"images/kingdomdooranim", 5, ".jpg", 200, 212, 239, 214};
 constexpr double kDoorRate = 8;
 
-class KingdomGate : public FirstAreaScene {
+class KingdomGate : public AreaScene {
  public:
-  explicit KingdomGate(Game& game) : FirstAreaScene(game, "kingdomgate") {}
+  explicit KingdomGate(Game& game) : AreaScene(game, "kingdomgate") {}
 
  protected:
   void reset() override { walk_ = 0; }

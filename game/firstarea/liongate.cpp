@@ -1,9 +1,10 @@
 // Scene 2, the lion gate close up: the rock beside it leads to the rock close up, and
 // the onyx key opens the gate (a clip swings it open) onto the way to the wood bridge.
 #include "game/firstarea/firstarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -15,9 +16,9 @@ constexpr Picture kRockOverturned{"images/rockoverturnedafar.jpg", 80, 40, 123, 
 constexpr ClipRow kGateClip{"images/gateanim", 6, ".jpg", 300, 200, 264, 155};
 constexpr Picture kGateOpen{"images/gateanim6.jpg", 300, 200, 264, 155};
 
-class LionGate : public FirstAreaScene {
+class LionGate : public AreaScene {
  public:
-  explicit LionGate(Game& game) : FirstAreaScene(game, "liongate") {}
+  explicit LionGate(Game& game) : AreaScene(game, "liongate") {}
 
  protected:
   void build() override {
@@ -55,6 +56,6 @@ class LionGate : public FirstAreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeliongate(Game& game) { return std::make_unique<LionGate>(game); }
+void addLionGate(ScreenRegistry& registry) { registry.add<LionGate>("liongate"); }
 
 }  // namespace sk::game::firstarea

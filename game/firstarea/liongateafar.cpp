@@ -1,8 +1,9 @@
 // Scene 1, the castle gate seen from afar, where play begins: a tap on the gate walks
 // to the gate close up. It rains here; the gate shows open once the onyx key opened it.
 #include "game/firstarea/firstarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -11,9 +12,9 @@ namespace {
 constexpr Spot kGate{137, 98, 222, 178};
 constexpr Picture kGateOpen{"images/liongateopenafar.jpg", 158, 86, 227, 168};
 
-class LionGateAfar : public FirstAreaScene {
+class LionGateAfar : public AreaScene {
  public:
-  explicit LionGateAfar(Game& game) : FirstAreaScene(game, "liongateafar") {}
+  explicit LionGateAfar(Game& game) : AreaScene(game, "liongateafar") {}
 
  protected:
   void build() override {
@@ -27,6 +28,6 @@ class LionGateAfar : public FirstAreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeliongateafar(Game& game) { return std::make_unique<LionGateAfar>(game); }
+void addLionGateAfar(ScreenRegistry& registry) { registry.add<LionGateAfar>("liongateafar"); }
 
 }  // namespace sk::game::firstarea

@@ -1,9 +1,10 @@
 // Scene 3, the rock by the gate close up: the first tap turns it over (a clip), the next
 // takes the onyx key that lay under it; afterwards the rock shows the key gone.
 #include "game/firstarea/firstarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -13,9 +14,9 @@ constexpr ClipRow kRockClip{"images/gaterockanim", 2, ".jpg", 330, 210, 207, 129
 constexpr Picture kRockOverturned{"images/gaterockanim2.jpg", 330, 210, 207, 129};
 constexpr Picture kKeyTaken{"images/onyxkeytaken.jpg", 330, 210, 207, 129};
 
-class LionGateRock : public FirstAreaScene {
+class LionGateRock : public AreaScene {
  public:
-  explicit LionGateRock(Game& game) : FirstAreaScene(game, "liongaterock") {}
+  explicit LionGateRock(Game& game) : AreaScene(game, "liongaterock") {}
 
  protected:
   void build() override {
@@ -50,6 +51,6 @@ class LionGateRock : public FirstAreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeliongaterock(Game& game) { return std::make_unique<LionGateRock>(game); }
+void addLionGateRock(ScreenRegistry& registry) { registry.add<LionGateRock>("liongaterock"); }
 
 }  // namespace sk::game::firstarea

@@ -1,8 +1,9 @@
 // Scene 4, the wooden bridge: a hub with the clock, the stone lion and the way over the
 // bridge to the cathedral; from afar it shows the lion's bridge once its lever is pulled.
 #include "game/firstarea/firstarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -13,9 +14,9 @@ constexpr Spot kClock{96, 87, 405, 133};
 constexpr Spot kCathedral{127, 104, 290, 141};
 constexpr Spot kLion{149, 166, 106, 163};
 
-class WoodBridge : public FirstAreaScene {
+class WoodBridge : public AreaScene {
  public:
-  explicit WoodBridge(Game& game) : FirstAreaScene(game, "woodbridge") {}
+  explicit WoodBridge(Game& game) : AreaScene(game, "woodbridge") {}
 
  protected:
   // The footsteps, if never started (the player left by a HUD button), are freed with
@@ -33,6 +34,6 @@ class WoodBridge : public FirstAreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makewoodbridge(Game& game) { return std::make_unique<WoodBridge>(game); }
+void addWoodBridge(ScreenRegistry& registry) { registry.add<WoodBridge>("woodbridge"); }
 
 }  // namespace sk::game::firstarea

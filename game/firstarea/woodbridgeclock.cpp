@@ -1,10 +1,11 @@
 // Scene 7, the clock by the wood bridge: its time is the clue of the cathedral's door
 // clock, and the first visit unlocks journal page 1 with the page's flight.
 #include "game/firstarea/firstarea.h"
-#include "game/firstarea/journalupdate.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/journalupdate.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -12,9 +13,9 @@ namespace {
 
 constexpr Spot kClock{166, 154, 311, 146};
 
-class WoodBridgeClock : public FirstAreaScene {
+class WoodBridgeClock : public AreaScene {
  public:
-  explicit WoodBridgeClock(Game& game) : FirstAreaScene(game, "woodbridgeclock") {}
+  explicit WoodBridgeClock(Game& game) : AreaScene(game, "woodbridgeclock") {}
 
  protected:
   void build() override {
@@ -28,6 +29,6 @@ class WoodBridgeClock : public FirstAreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makewoodbridgeclock(Game& game) { return std::make_unique<WoodBridgeClock>(game); }
+void addWoodBridgeClock(ScreenRegistry& registry) { registry.add<WoodBridgeClock>("woodbridgeclock"); }
 
 }  // namespace sk::game::firstarea

@@ -1,9 +1,10 @@
 // Scene 5, the stone lion by the wood bridge: the chain hook pulls its lever (chains,
 // then the bridge lowers), which opens the way to the lion plates; a red bottle lies here.
 #include "game/firstarea/firstarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -21,9 +22,9 @@ constexpr Picture kBottle{"images/bottlestrengthpickup.jpg", 46, 46, 396, 193};
 constexpr Micros kSecondChain = ms(400);
 constexpr Micros kLeverDown = ms(600);
 
-class WoodBridgeLion : public FirstAreaScene {
+class WoodBridgeLion : public AreaScene {
  public:
-  explicit WoodBridgeLion(Game& game) : FirstAreaScene(game, "woodbridgelion") {}
+  explicit WoodBridgeLion(Game& game) : AreaScene(game, "woodbridgelion") {}
 
  protected:
   void build() override {
@@ -89,6 +90,6 @@ class WoodBridgeLion : public FirstAreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makewoodbridgelion(Game& game) { return std::make_unique<WoodBridgeLion>(game); }
+void addWoodBridgeLion(ScreenRegistry& registry) { registry.add<WoodBridgeLion>("woodbridgelion"); }
 
 }  // namespace sk::game::firstarea

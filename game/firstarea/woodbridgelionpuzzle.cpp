@@ -5,9 +5,10 @@
 #include <string>
 
 #include "game/firstarea/firstarea.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/hud/hud.h"
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::firstarea {
 
@@ -48,9 +49,9 @@ constexpr Micros kKeyShown = ms(1200);  // after the cap's flare starts
 
 constexpr float rotationOf(int position) { return static_cast<float>(position - 1) * 90.0f; }
 
-class WoodBridgeLionPuzzle : public FirstAreaScene {
+class WoodBridgeLionPuzzle : public AreaScene {
  public:
-  explicit WoodBridgeLionPuzzle(Game& game) : FirstAreaScene(game, "woodbridgelionpuzzle") {}
+  explicit WoodBridgeLionPuzzle(Game& game) : AreaScene(game, "woodbridgelionpuzzle") {}
 
  protected:
   void reset() override { lionpuzzleready_ = 1; }
@@ -161,6 +162,6 @@ class WoodBridgeLionPuzzle : public FirstAreaScene {
 
 }  // namespace
 
-std::unique_ptr<Scene> makewoodbridgelionpuzzle(Game& game) { return std::make_unique<WoodBridgeLionPuzzle>(game); }
+void addWoodBridgeLionPuzzle(ScreenRegistry& registry) { registry.add<WoodBridgeLionPuzzle>("woodbridgelionpuzzle"); }
 
 }  // namespace sk::game::firstarea

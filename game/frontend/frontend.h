@@ -2,26 +2,35 @@
 // games, each built on the menu frame. registerFrontEnd puts them over the stand-ins.
 #pragma once
 
-#include <memory>
-
-#include "engine/scene/scene.h"
+#include "game/scenery/menuframe.h"
 #include "game/shell/screens.h"
 
 namespace sk::game {
-
-class Game;
 
 void registerFrontEnd(ScreenRegistry& registry);
 
 namespace frontend {
 
-// One factory per screen, each in the file named after its screen.
-std::unique_ptr<Scene> makeTitleStart(Game& game);
-std::unique_ptr<Scene> makeTitle(Game& game);
-std::unique_ptr<Scene> makeOptions(Game& game);
-std::unique_ptr<Scene> makeHowToPlay(Game& game);
-std::unique_ptr<Scene> makeMoreHelp(Game& game);
-std::unique_ptr<Scene> makeMoreGames(Game& game);
+// The screens are built on the menu frame.
+using menu::BackArrow;
+using menu::breathingHalves;
+using menu::MenuScreen;
+using menu::Picture;
+using menu::PulseHalf;
+using menu::PulseStep;
+
+// The screens, one line each: the file of screen N defines `void addN(ScreenRegistry&)`,
+// which registers it; registerFrontEnd calls them in this order.
+#define SK_FRONTEND_SCENES(X) \
+  X(TitleStart)               \
+  X(Title)                    \
+  X(Options)                  \
+  X(HowToPlay)                \
+  X(MoreHelp)                 \
+  X(MoreGames)
+#define SK_FRONTEND_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_FRONTEND_SCENES(SK_FRONTEND_DECLARE)
+#undef SK_FRONTEND_DECLARE
 
 }  // namespace frontend
 

@@ -2,7 +2,8 @@
 // next arrow; the static back arrow returns to the title from any page. Leans on the
 // menu frame; the lines come from the translation table.
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::frontend {
 
@@ -71,6 +72,6 @@ class HowToPlay : public MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeHowToPlay(Game& game) { return std::make_unique<HowToPlay>(game); }
+void addHowToPlay(ScreenRegistry& registry) { registry.add<HowToPlay>("howtoplay"); }
 
 }  // namespace sk::game::frontend

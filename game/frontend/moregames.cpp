@@ -2,7 +2,8 @@
 // back arrow to the title. Every link opens the address configured under [links]
 // for its key. Leans on the menu frame.
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::frontend {
 
@@ -54,6 +55,6 @@ class MoreGames : public MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeMoreGames(Game& game) { return std::make_unique<MoreGames>(game); }
+void addMoreGames(ScreenRegistry& registry) { registry.add<MoreGames>("moregames"); }
 
 }  // namespace sk::game::frontend

@@ -2,7 +2,8 @@
 // walkthrough video page (configured under [links] walkthrough) and a pulsing back
 // arrow that returns to the hint screen. Leans on the menu frame.
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::frontend {
 
@@ -30,6 +31,6 @@ class MoreHelp : public MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeMoreHelp(Game& game) { return std::make_unique<MoreHelp>(game); }
+void addMoreHelp(ScreenRegistry& registry) { registry.add<MoreHelp>("morehelp"); }
 
 }  // namespace sk::game::frontend

@@ -2,7 +2,8 @@
 // the channels at once; Reset Game asks "Are you sure?" and on "Yes" resets all
 // progress and returns to the title. Leans on the menu frame and the shell's resets.
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::frontend {
 
@@ -136,6 +137,6 @@ class OptionsScreen : public MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeOptions(Game& game) { return std::make_unique<OptionsScreen>(game); }
+void addOptions(ScreenRegistry& registry) { registry.add<OptionsScreen>("options"); }
 
 }  // namespace sk::game::frontend

@@ -3,7 +3,8 @@
 // goes to the saved scene; one tap per visit. Leans on the menu frame and `fogdrift`.
 #include "game/effects/recipes.h"
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::frontend {
 
@@ -138,6 +139,6 @@ class Title : public MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeTitle(Game& game) { return std::make_unique<Title>(game); }
+void addTitle(ScreenRegistry& registry) { registry.add<Title>("title"); }
 
 }  // namespace sk::game::frontend

@@ -2,7 +2,8 @@
 // and name on black, then drops the title card in and raises the pulsing touch card.
 // A tap on either card leads to the title. Leans on the menu frame's tweens and timers.
 #include "game/frontend/frontend.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::frontend {
 
@@ -80,6 +81,6 @@ class TitleStart : public MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeTitleStart(Game& game) { return std::make_unique<TitleStart>(game); }
+void addTitleStart(ScreenRegistry& registry) { registry.add<TitleStart>("titlestart"); }
 
 }  // namespace sk::game::frontend

@@ -134,4 +134,23 @@ void wirehud(Game& game) {
   }
 }
 
+namespace {
+
+// The shell's overlay: the start-up steps in their order, and the bar's part of a create.
+class HudOverlay final : public Overlay {
+ public:
+  void start(Game& game) override {
+    createhud(game);
+    updateuiposition(game);
+    changeuipos(game);
+    wirehud(game);
+  }
+  void selectnone(Game& game) override { sk::game::selectnone(game); }
+  void checkpickupvisible(Game& game) override { sk::game::checkpickupvisible(game); }
+};
+
+}  // namespace
+
+std::unique_ptr<Overlay> makeOverlay() { return std::make_unique<HudOverlay>(); }
+
 }  // namespace sk::game

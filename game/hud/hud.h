@@ -1,35 +1,18 @@
 // The heads-up display and the inventory bar: the 59 objects made once above every
 // screen, the tall-screen layout, the popup message, the ten slots with pickup and use,
-// and the selection of a held item. Leans on the shell's Game, State and item catalogue.
+// and the selection of a held item; it implements the shell's overlay (overlay.h).
+// Leans on the shell's Game, State and item catalogue.
 #pragma once
 
-#include <array>
-#include <memory>
 #include <string>
 
 #include "engine/display/display.h"
 #include "game/shell/items.h"
+#include "game/shell/overlay.h"
 
 namespace sk::game {
 
 class Game;
-
-// The HUD objects, in drawing order (each above those before it, all above every
-// screen's view). Screens only show, hide, fade, move, retext or enable them.
-struct Hud {
-  std::shared_ptr<Image> uibar, uimap, uihint;
-  std::array<std::shared_ptr<Image>, kItemCount> icons;  // `<item>ui`, catalogue order
-  std::shared_ptr<Image> uiselect;
-  std::shared_ptr<Rect> selecttextbg;
-  std::shared_ptr<Text> itemtext;
-  std::shared_ptr<Rect> popupbg;
-  std::shared_ptr<Text> popuptext;
-  std::shared_ptr<Rect> bordercover1, bordercover2, blackbartop, blackbarbot;
-  std::shared_ptr<Rect> menutouch, backtouch;
-  std::shared_ptr<Rect> transitionfade;
-
-  const std::shared_ptr<Image>& icon(Item i) const { return icons[static_cast<std::size_t>(i)]; }
-};
 
 inline constexpr int kHudObjectCount = 59;
 

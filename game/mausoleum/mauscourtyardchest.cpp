@@ -69,15 +69,15 @@ class MausCourtyardChest : public MausScene {
 
   void setButton(std::size_t k) {
     const int v = state().field(kButtons[k].key);
-    shown({yellow_[k].get()}, v == 2);
-    shown({red_[k].get()}, v == 3);
+    shown(*yellow_[k], v == 2);
+    shown(*red_[k], v == 3);
   }
 
   void setChest() {
     const State& s = state();
     if (s.courtyardchestunlocked != 1) return;
-    shown({open_.get()}, s.relicmoonremove == 0);
-    shown({empty_.get()}, s.relicmoonremove == 1);
+    shown(*open_, s.relicmoonremove == 0);
+    shown(*empty_, s.relicmoonremove == 1);
     if (s.relicmoonremove == 1) clip_->visible = false;
   }
 

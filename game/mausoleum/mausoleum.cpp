@@ -27,7 +27,7 @@ class Mausoleum : public MausScene {
 }  // namespace
 
 void MausScene::way(const Way& w) {
-  hotspot(w.spot, [this, w](const TouchEvent&) { game().fadetoscene(w.target, Registry::transitionStash, w.key); });
+  hotspot(w.spot, [this, w](const TouchEvent&) { leadto(w.target, w.key); });
 }
 
 void addMausoleum(ScreenRegistry& registry) { registry.add<Mausoleum>("mausoleum"); }
@@ -35,21 +35,9 @@ void addMausoleum(ScreenRegistry& registry) { registry.add<Mausoleum>("mausoleum
 }  // namespace mausoleum
 
 void registerMausoleum(ScreenRegistry& registry) {
-  mausoleum::addMausoleum(registry);
-  mausoleum::addMausoleumDoor(registry);
-  mausoleum::addMausRoomOne(registry);
-  mausoleum::addMausRoomOneTable(registry);
-  mausoleum::addMausRoomOneSkeleton(registry);
-  mausoleum::addMausRoomTwo(registry);
-  mausoleum::addMausDoorRoom(registry);
-  mausoleum::addMausRoomTwoRightWall(registry);
-  mausoleum::addMausRoomTwoGlobe(registry);
-  mausoleum::addMausRoomTwoLeftWall(registry);
-  mausoleum::addMausCourtyard(registry);
-  mausoleum::addMausCourtyardLeft(registry);
-  mausoleum::addMausCourtyardMid(registry);
-  mausoleum::addMausCourtyardRight(registry);
-  mausoleum::addMausCourtyardChest(registry);
+#define SK_MAUSOLEUM_ADD(name) mausoleum::add##name(registry);
+  SK_MAUSOLEUM_SCENES(SK_MAUSOLEUM_ADD)
+#undef SK_MAUSOLEUM_ADD
 }
 
 }  // namespace sk::game

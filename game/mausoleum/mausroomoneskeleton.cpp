@@ -45,8 +45,8 @@ class MausRoomOneSkeleton : public MausScene {
     const State& s = state();
     if (s.fossilplaced != 1) return;
     fossil_->alpha = 1;
-    shown({withToken_.get()}, s.tokenwisdomremove == 0);
-    shown({empty_.get()}, s.tokenwisdomremove == 1);
+    shown(*withToken_, s.tokenwisdomremove == 0);
+    shown(*empty_, s.tokenwisdomremove == 1);
   }
 
   void touchSkeleton() {

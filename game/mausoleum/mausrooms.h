@@ -1,9 +1,9 @@
 // The mausoleum's entry, its two rooms, the globe, the relic wall and the courtyard
 // (game scenes 42-58): one registration per scene file, gathered by registerMausoleum,
-// on the tunnel's scene base (table rows, clips run once, pickups that a full bar refuses).
+// on the scene kit's base (table rows, clips run once, pickups that a full bar refuses).
 #pragma once
 
-#include "game/bridge/tunnelarea.h"
+#include "game/scenery/scenery.h"
 
 namespace sk::game {
 
@@ -11,9 +11,9 @@ class ScreenRegistry;
 
 namespace mausoleum {
 
-using firstarea::Picture;
-using firstarea::Spot;
-using tunnel::shown;
+using scenery::Picture;
+using scenery::Spot;
+using scenery::shown;
 
 // A hotspot that leads to another scene, its delayed change kept under `key`.
 struct Way {
@@ -22,31 +22,36 @@ struct Way {
   const char* key;
 };
 
-class MausScene : public tunnel::TunnelScene {
+class MausScene : public scenery::AreaScene {
  public:
-  using TunnelScene::TunnelScene;
+  using AreaScene::AreaScene;
 
  protected:
   // The way's hotspot: the scene change, its delayed call in transitionStash.
   void way(const Way& w);
 };
 
-// Each scene file registers its own screen.
-void addMausoleum(ScreenRegistry& registry);
-void addMausoleumDoor(ScreenRegistry& registry);
-void addMausRoomOne(ScreenRegistry& registry);
-void addMausRoomOneTable(ScreenRegistry& registry);
-void addMausRoomOneSkeleton(ScreenRegistry& registry);
-void addMausRoomTwo(ScreenRegistry& registry);
-void addMausDoorRoom(ScreenRegistry& registry);
-void addMausRoomTwoRightWall(ScreenRegistry& registry);
-void addMausRoomTwoGlobe(ScreenRegistry& registry);
-void addMausRoomTwoLeftWall(ScreenRegistry& registry);
-void addMausCourtyard(ScreenRegistry& registry);
-void addMausCourtyardLeft(ScreenRegistry& registry);
-void addMausCourtyardMid(ScreenRegistry& registry);
-void addMausCourtyardRight(ScreenRegistry& registry);
-void addMausCourtyardChest(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerMausoleum calls them in this order.
+#define SK_MAUSOLEUM_SCENES(X) \
+  X(Mausoleum)                 \
+  X(MausoleumDoor)             \
+  X(MausRoomOne)               \
+  X(MausRoomOneTable)          \
+  X(MausRoomOneSkeleton)       \
+  X(MausRoomTwo)               \
+  X(MausDoorRoom)              \
+  X(MausRoomTwoRightWall)      \
+  X(MausRoomTwoGlobe)          \
+  X(MausRoomTwoLeftWall)       \
+  X(MausCourtyard)             \
+  X(MausCourtyardLeft)         \
+  X(MausCourtyardMid)          \
+  X(MausCourtyardRight)        \
+  X(MausCourtyardChest)
+#define SK_MAUSOLEUM_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_MAUSOLEUM_SCENES(SK_MAUSOLEUM_DECLARE)
+#undef SK_MAUSOLEUM_DECLARE
 
 }  // namespace mausoleum
 

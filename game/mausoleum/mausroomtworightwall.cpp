@@ -3,7 +3,7 @@
 // and journalupdate.
 #include "game/mausoleum/mausrooms.h"
 
-#include "game/firstarea/journalupdate.h"
+#include "game/scenery/journalupdate.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -41,7 +41,7 @@ class MausRoomTwoRightWall : public MausScene {
     const State& s = state();
     if (s.mauscabinetopen != 1) return;
     open_->alpha = 1;
-    shown({taken_.get()}, s.fossilremove == 1);
+    shown(*taken_, s.fossilremove == 1);
   }
 
   // No lock: a tap while the door swings already takes the Fossil.

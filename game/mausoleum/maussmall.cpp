@@ -39,9 +39,9 @@ effects::FlareVariant flares() {
                        {"E9", 240, 157, -45, 0.9f, 6}});
 }
 
-class MausSmall : public TombScene {
+class MausSmall : public AreaScene {
  public:
-  explicit MausSmall(Game& game) : TombScene(game, "maussmall") {}
+  explicit MausSmall(Game& game) : AreaScene(game, "maussmall") {}
 
  protected:
   void build() override {

@@ -11,9 +11,9 @@ namespace {
 
 constexpr Spot kDoor{293, 173, 249, 156};
 
-class MausSmallDoor : public TombScene {
+class MausSmallDoor : public AreaScene {
  public:
-  explicit MausSmallDoor(Game& game) : TombScene(game, "maussmalldoor") {}
+  explicit MausSmallDoor(Game& game) : AreaScene(game, "maussmalldoor") {}
 
  protected:
   void build() override {

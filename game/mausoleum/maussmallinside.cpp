@@ -6,7 +6,7 @@
 #include <array>
 
 #include "game/effects/recipes.h"
-#include "game/firstarea/journalupdate.h"
+#include "game/scenery/journalupdate.h"
 #include "game/hud/hud.h"
 #include "game/mausoleum/mausripples.h"
 #include "game/mausoleum/tomb.h"
@@ -49,9 +49,9 @@ constexpr Picture kHonorKey{"images/honorkeypickup.jpg", 292, 158, 240, 182};
 constexpr Picture kKeyTaken{"images/honorkeytaken.jpg", 292, 158, 240, 182};
 constexpr Spot kCoffin{268, 99, 241, 205};
 
-class MausSmallInside : public TombScene {
+class MausSmallInside : public AreaScene {
  public:
-  explicit MausSmallInside(Game& game) : TombScene(game, "maussmallinside") {}
+  explicit MausSmallInside(Game& game) : AreaScene(game, "maussmallinside") {}
 
  protected:
   void build() override {

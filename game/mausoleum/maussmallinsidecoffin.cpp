@@ -15,9 +15,9 @@ constexpr Spot kPortal{126, 214, 254, 118};
 constexpr float kPortalTurn = 35;
 constexpr float kDustTurn = -230;
 
-class MausSmallInsideCoffin : public TombScene {
+class MausSmallInsideCoffin : public AreaScene {
  public:
-  explicit MausSmallInsideCoffin(Game& game) : TombScene(game, "maussmallinsidecoffin") {}
+  explicit MausSmallInsideCoffin(Game& game) : AreaScene(game, "maussmallinsidecoffin") {}
 
  protected:
   void build() override {

@@ -13,9 +13,9 @@ constexpr Picture kLadder{"images/ladderpickup.jpg", 50, 60, 57, 187};
 constexpr Spot kDoor{91, 117, 239, 160};
 constexpr Spot kSide{91, 117, 430, 164};
 
-class MausTomb : public TombScene {
+class MausTomb : public AreaScene {
  public:
-  explicit MausTomb(Game& game) : TombScene(game, "maustomb") {}
+  explicit MausTomb(Game& game) : AreaScene(game, "maustomb") {}
 
  protected:
   void build() override {

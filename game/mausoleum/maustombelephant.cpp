@@ -1,7 +1,7 @@
 // Scene 60, the elephant statue beside the tomb: symbols carved into the stone. The
 // first visit unlocks journal page 6. Leans on the tomb's scene base, journalupdate
 // and the popup.
-#include "game/firstarea/journalupdate.h"
+#include "game/scenery/journalupdate.h"
 #include "game/hud/hud.h"
 #include "game/mausoleum/tomb.h"
 #include "game/shell/game.h"
@@ -13,9 +13,9 @@ namespace {
 
 constexpr Spot kStatue{103, 197, 246, 117};
 
-class MausTombElephant : public TombScene {
+class MausTombElephant : public AreaScene {
  public:
-  explicit MausTombElephant(Game& game) : TombScene(game, "maustombelephant") {}
+  explicit MausTombElephant(Game& game) : AreaScene(game, "maustombelephant") {}
 
  protected:
   void build() override {

@@ -56,9 +56,9 @@ effects::FlareVariant flares() {
                        {"E9", kCentreX, kCentreY, -45, 1}});
 }
 
-class MausTombInside : public TombScene {
+class MausTombInside : public AreaScene {
  public:
-  explicit MausTombInside(Game& game) : TombScene(game, "maustombinside") {}
+  explicit MausTombInside(Game& game) : AreaScene(game, "maustombinside") {}
 
  protected:
   void build() override {

@@ -27,9 +27,9 @@ constexpr Spot kDiscParts[] = {{49, 118, 190, 130}, {52, 34, 240, 88}, {49, 118,
 constexpr Micros kTurn = ms(1000);
 constexpr Micros kCrossFade = ms(400);
 
-class SmallPost : public TombScene {
+class SmallPost : public AreaScene {
  public:
-  SmallPost(Game& game, const Post& post) : TombScene(game, post.scene), post_(post) {}
+  SmallPost(Game& game, const Post& post) : AreaScene(game, post.scene), post_(post) {}
 
  protected:
   void reset() override { turnlock_ = 1; }

@@ -1,5 +1,5 @@
 // Registers the tomb's and the small mausoleum's scenes over the shell's stand-ins, and
-// holds the scene change their base adds. Leans on the shell's screen registry.
+// holds their flare tint. Leans on the shell's screen registry.
 #include "game/mausoleum/tomb.h"
 
 #include "game/shell/game.h"
@@ -7,28 +7,14 @@
 
 namespace sk::game {
 
-void tomb::TombScene::leadto(const std::string& target, const std::string& key, ExitSound* sound) {
-  if (game().fadetoscene(target, Registry::transitionStash, key) && sound) sound->start();
-}
-
 effects::FlareVariant tomb::orangeflares(std::vector<effects::FlareEmitter> emitters) {
   return {"redflash", effects::kFlareOrange, Color{0.8f, 0.8f, 1}, std::move(emitters)};
 }
 
 void registerTomb(ScreenRegistry& registry) {
-  tomb::addMausTomb(registry);
-  tomb::addMausTombElephant(registry);
-  tomb::addMausTombInside(registry);
-  tomb::addMausTombInsideLeft(registry);
-  tomb::addMausTombInsideRight(registry);
-  tomb::addMausSmall(registry);
-  tomb::addMausSmallPostOne(registry);
-  tomb::addMausSmallPostTwo(registry);
-  tomb::addMausSmallPostThree(registry);
-  tomb::addMausSmallPostFour(registry);
-  tomb::addMausSmallDoor(registry);
-  tomb::addMausSmallInside(registry);
-  tomb::addMausSmallInsideCoffin(registry);
+#define SK_TOMB_ADD(name) tomb::add##name(registry);
+  SK_TOMB_SCENES(SK_TOMB_ADD)
+#undef SK_TOMB_ADD
 }
 
 }  // namespace sk::game

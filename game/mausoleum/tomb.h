@@ -1,15 +1,14 @@
-// The mausoleum's tomb and small mausoleum (game scenes 53, 54 and 59-69): the scene base
-// they share, the rules of the tomb's light segments, the four posts and the coffin as
+// The mausoleum's tomb and small mausoleum (game scenes 53, 54 and 59-69): the rules of the tomb's light segments, the four posts and the coffin as
 // plain functions over the progress keys, and one registration per scene file.
-// Leans on the tunnel's scene base (table rows, pictures, pickups a full bar refuses).
+// Leans on the scene kit (table rows, pictures, pickups a full bar refuses).
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "game/bridge/tunnelarea.h"
 #include "game/effects/recipes.h"
+#include "game/scenery/scenery.h"
 #include "game/shell/items.h"
 #include "game/shell/progress.h"
 
@@ -20,18 +19,10 @@ class ScreenRegistry;
 
 namespace tomb {
 
-using firstarea::Picture;
-using firstarea::Spot;
+using scenery::Picture;
+using scenery::Spot;
 
-class TombScene : public tunnel::TunnelScene {
- public:
-  using TunnelScene::TunnelScene;
-
- protected:
-  // The scene change to `target`, its delayed call in transitionStash under `key`; the
-  // exitsound, if any, starts once the change is under way.
-  void leadto(const std::string& target, const std::string& key, ExitSound* sound = nullptr);
-};
+using scenery::AreaScene;
 
 // The orange flares, tinted (0.8, 0.8, 1), of the tomb's unlock and the small mausoleum's
 // opening, on the given emitters.
@@ -113,20 +104,25 @@ enum class CoffinTouch { hammer, honorkey, enter, popup };
 bool relicsplaced(const Progress& p);
 CoffinTouch coffintouch(const Progress& p);
 
-// Each scene file registers its own screen.
-void addMausTomb(ScreenRegistry& registry);
-void addMausTombElephant(ScreenRegistry& registry);
-void addMausTombInside(ScreenRegistry& registry);
-void addMausTombInsideLeft(ScreenRegistry& registry);
-void addMausTombInsideRight(ScreenRegistry& registry);
-void addMausSmall(ScreenRegistry& registry);
-void addMausSmallPostOne(ScreenRegistry& registry);
-void addMausSmallPostTwo(ScreenRegistry& registry);
-void addMausSmallPostThree(ScreenRegistry& registry);
-void addMausSmallPostFour(ScreenRegistry& registry);
-void addMausSmallDoor(ScreenRegistry& registry);
-void addMausSmallInside(ScreenRegistry& registry);
-void addMausSmallInsideCoffin(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerTomb calls them in this order.
+#define SK_TOMB_SCENES(X)  \
+  X(MausTomb)              \
+  X(MausTombElephant)      \
+  X(MausTombInside)        \
+  X(MausTombInsideLeft)    \
+  X(MausTombInsideRight)   \
+  X(MausSmall)             \
+  X(MausSmallPostOne)      \
+  X(MausSmallPostTwo)      \
+  X(MausSmallPostThree)    \
+  X(MausSmallPostFour)     \
+  X(MausSmallDoor)         \
+  X(MausSmallInside)       \
+  X(MausSmallInsideCoffin)
+#define SK_TOMB_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_TOMB_SCENES(SK_TOMB_DECLARE)
+#undef SK_TOMB_DECLARE
 
 }  // namespace tomb
 

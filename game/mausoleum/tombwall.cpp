@@ -51,9 +51,9 @@ bool tombopens(const Progress& p) {
 
 namespace {
 
-class SideWall : public TombScene {
+class SideWall : public AreaScene {
  public:
-  SideWall(Game& game, const Wall& wall) : TombScene(game, wall.scene), wall_(wall) {}
+  SideWall(Game& game, const Wall& wall) : AreaScene(game, wall.scene), wall_(wall) {}
 
  protected:
   void build() override {

@@ -1,12 +1,11 @@
 // The game's start-up sequence, system events, progress load and reset, and the
 // ScriptHost side (state by name, restart in-process). Leans on the engine runtime, the
-// progress schema and the HUD's start-up steps.
+// progress schema and the HUD's start-up steps (through the overlay).
 #include "game/shell/game.h"
 
 #include <cstdlib>
 #include <stdexcept>
 
-#include "game/hud/hud.h"
 #include "game/shell/navigation.h"
 
 namespace sk::game {
@@ -33,7 +32,7 @@ constexpr const char* kFirstScreen = "titlestart";
 
 }  // namespace
 
-Game::Game(Options opts) : opts_(std::move(opts)) {
+Game::Game(Options opts) : opts_(std::move(opts)), overlay_(makeOverlay()) {
   registerAllScreens(screens_);
   build();
 }
@@ -87,10 +86,7 @@ void Game::start() {
   timerStash_ = Stash{};
   transitionStash_ = Stash{};
   // 14-17. The HUD, above every screen's view.
-  createhud(*this);
-  updateuiposition(*this);
-  changeuipos(*this);
-  wirehud(*this);
+  overlay_->start(*this);
   // 18-19.
   e.system().addListener([this](const std::string& type) { onSystemEvent(type); });
   console.line("is it iphone5");

@@ -33,6 +33,8 @@ class Game : public ScriptHost {
   void start();
 
   State& state();
+  // The HUD's steps the shell runs (start-up, every create).
+  Overlay& overlay() { return *overlay_; }
   Engine& engine() override;
   Store& box();
   Translations& translations() { return translations_; }
@@ -111,6 +113,7 @@ class Game : public ScriptHost {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Store> box_;
   std::unique_ptr<State> state_;
+  std::unique_ptr<Overlay> overlay_;
   Stash timerStash_, transitionStash_;
   Translations translations_;
   bool started_ = false;

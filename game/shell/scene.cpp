@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 
-#include "game/hud/hud.h"
 #include "engine/particles/particles.h"
 #include "game/shell/game.h"
 
@@ -54,7 +53,7 @@ void ShellScene::create() {
 void ShellScene::createGameScene() {
   State& s = state();
   for (auto* button : {&s.hud.uibar, &s.hud.uihint, &s.hud.uimap}) (*button)->alpha = 1;
-  selectnone(game_);
+  game_.overlay().selectnone(game_);
   if (info_.kind == ScreenKind::game) {
     // After the save in selectnone: the number reaches storage at the next save point.
     s.write(Key::scene, info_.number);
@@ -62,7 +61,7 @@ void ShellScene::createGameScene() {
   }
   registerFadeIn();
   build();
-  checkpickupvisible(game_);
+  game_.overlay().checkpickupvisible(game_);
 }
 
 void ShellScene::createOtherScreen() {
@@ -72,7 +71,7 @@ void ShellScene::createOtherScreen() {
   s.hud.itemtext->alpha = 0;
   s.hud.selecttextbg->visible = false;
   for (auto* button : {&s.hud.uibar, &s.hud.uihint, &s.hud.uimap}) (*button)->alpha = 0;
-  selectnone(game_);
+  game_.overlay().selectnone(game_);
   reset();
   registerFadeIn();
   build();

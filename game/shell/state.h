@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
-#include "game/hud/hud.h"
+#include "game/shell/overlay.h"
 #include "game/shell/progress.h"
 
 namespace sk {

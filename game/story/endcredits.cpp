@@ -4,7 +4,8 @@
 // and sets the change to the title).
 #include <array>
 
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 #include "game/story/story.h"
 
 namespace sk::game::story {
@@ -12,7 +13,7 @@ namespace sk::game::story {
 namespace {
 
 struct CreditLine {
-  frontend::Picture picture;
+  menu::Picture picture;
   bool chime;
 };
 constexpr std::array<CreditLine, 5> kLines = {{
@@ -22,13 +23,13 @@ constexpr std::array<CreditLine, 5> kLines = {{
     {{"images/creditfour.png", 248, 36, 240, 240, 0}, false},
     {{"images/creditthanks.png", 234, 24, 240, 280, 0}, true},
 }};
-constexpr frontend::Picture kLogo{"images/gametitle.png", 280, 74, 240, 60};
+constexpr menu::Picture kLogo{"images/gametitle.png", 280, 74, 240, 60};
 constexpr Micros kLineFade = ms(800);
 constexpr Micros kBlinkHalf = ms(500);
 
-class EndCredits : public frontend::MenuScreen {
+class EndCredits : public menu::MenuScreen {
  public:
-  explicit EndCredits(Game& game) : frontend::MenuScreen(game, "endcredits") {}
+  explicit EndCredits(Game& game) : menu::MenuScreen(game, "endcredits") {}
 
  protected:
   void reset() override { finaltouch_ = 0; }
@@ -77,6 +78,6 @@ class EndCredits : public frontend::MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeEndCredits(Game& game) { return std::make_unique<EndCredits>(game); }
+void addEndCredits(ScreenRegistry& registry) { registry.add<EndCredits>("endcredits"); }
 
 }  // namespace sk::game::story

@@ -1,6 +1,7 @@
 // endone: the king thanks the player over six pages, talking in short passes every
 // 3000 ms; leads to endtwo. Leans on flickreel and the story pager.
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 #include "game/story/story.h"
 
 namespace sk::game::story {
@@ -37,6 +38,6 @@ class EndOne : public PagedScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeEndOne(Game& game) { return std::make_unique<EndOne>(game); }
+void addEndOne(ScreenRegistry& registry) { registry.add<EndOne>("endone"); }
 
 }  // namespace sk::game::story

@@ -4,7 +4,8 @@
 #include <array>
 
 #include "game/effects/recipes.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
+#include "game/shell/screens.h"
 #include "game/story/story.h"
 
 namespace sk::game::story {
@@ -29,9 +30,9 @@ constexpr std::array<Flight, 8> kFlights = {{
 constexpr float kOrbTop = 70;
 constexpr Micros kPhase = ms(2000);
 
-class EndRestore : public frontend::MenuScreen {
+class EndRestore : public menu::MenuScreen {
  public:
-  explicit EndRestore(Game& game) : frontend::MenuScreen(game, "endrestore") {}
+  explicit EndRestore(Game& game) : menu::MenuScreen(game, "endrestore") {}
 
  protected:
   void build() override {
@@ -83,6 +84,6 @@ class EndRestore : public frontend::MenuScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeEndRestore(Game& game) { return std::make_unique<EndRestore>(game); }
+void addEndRestore(ScreenRegistry& registry) { registry.add<EndRestore>("endrestore"); }
 
 }  // namespace sk::game::story

@@ -1,6 +1,7 @@
 // endthree: the three pages beyond the portal; leads to the credits. Nothing but the
 // background and the story pager.
 #include "game/story/story.h"
+#include "game/shell/screens.h"
 
 namespace sk::game::story {
 
@@ -19,6 +20,6 @@ class EndThree : public PagedScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeEndThree(Game& game) { return std::make_unique<EndThree>(game); }
+void addEndThree(ScreenRegistry& registry) { registry.add<EndThree>("endthree"); }
 
 }  // namespace sk::game::story

@@ -2,6 +2,7 @@
 // portal and the last page both leave by the pager's one way out, so the portal sound
 // starts once however close together the two taps come. Leans on portalswirl and the pager.
 #include "game/effects/recipes.h"
+#include "game/shell/screens.h"
 #include "game/story/story.h"
 
 namespace sk::game::story {
@@ -37,6 +38,6 @@ class EndTwo : public PagedScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeEndTwo(Game& game) { return std::make_unique<EndTwo>(game); }
+void addEndTwo(ScreenRegistry& registry) { registry.add<EndTwo>("endtwo"); }
 
 }  // namespace sk::game::story

@@ -1,6 +1,7 @@
 // introone: the castle with its two waving flags and the gate sliding down, and the first
 // two pages of the intro; leads to introtwo. Leans on flickreel and the story pager.
 #include "game/shell/game.h"
+#include "game/shell/screens.h"
 #include "game/story/story.h"
 
 namespace sk::game::story {
@@ -42,6 +43,6 @@ class IntroOne : public PagedScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeIntroOne(Game& game) { return std::make_unique<IntroOne>(game); }
+void addIntroOne(ScreenRegistry& registry) { registry.add<IntroOne>("introone"); }
 
 }  // namespace sk::game::story

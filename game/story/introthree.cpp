@@ -2,6 +2,7 @@
 // switch to the game music as the screen goes black before scene 1. Leans on the
 // portalswirl recipe and the pager.
 #include "game/effects/recipes.h"
+#include "game/shell/screens.h"
 #include "game/story/story.h"
 
 namespace sk::game::story {
@@ -24,6 +25,6 @@ class IntroThree : public PagedScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeIntroThree(Game& game) { return std::make_unique<IntroThree>(game); }
+void addIntroThree(ScreenRegistry& registry) { registry.add<IntroThree>("introthree"); }
 
 }  // namespace sk::game::story

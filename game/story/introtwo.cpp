@@ -1,6 +1,7 @@
 // introtwo: the king's throne room with its two burning torches, and the intro's second
 // scene's one page; leads to introthree. Leans on the torchfire recipe and the pager.
 #include "game/effects/recipes.h"
+#include "game/shell/screens.h"
 #include "game/story/story.h"
 
 namespace sk::game::story {
@@ -21,6 +22,6 @@ class IntroTwo : public PagedScreen {
 
 }  // namespace
 
-std::unique_ptr<Scene> makeIntroTwo(Game& game) { return std::make_unique<IntroTwo>(game); }
+void addIntroTwo(ScreenRegistry& registry) { registry.add<IntroTwo>("introtwo"); }
 
 }  // namespace sk::game::story

@@ -61,13 +61,9 @@ PagerUse pagerUse(std::string_view scene, std::string target) {
 namespace sk::game {
 
 void registerStory(ScreenRegistry& registry) {
-  static constexpr frontend::FramedScreen kScreens[] = {
-      {"introone", story::makeIntroOne},     {"introtwo", story::makeIntroTwo},
-      {"introthree", story::makeIntroThree}, {"endrestore", story::makeEndRestore},
-      {"endone", story::makeEndOne},         {"endtwo", story::makeEndTwo},
-      {"endthree", story::makeEndThree},     {"endcredits", story::makeEndCredits},
-  };
-  frontend::registerScreens(registry, kScreens);
+#define SK_STORY_ADD(name) story::add##name(registry);
+  SK_STORY_SCENES(SK_STORY_ADD)
+#undef SK_STORY_ADD
 }
 
 }  // namespace sk::game

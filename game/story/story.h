@@ -21,15 +21,20 @@ void registerStory(ScreenRegistry& registry);
 
 namespace sk::game::story {
 
-// One factory per screen, each in the file named after its screen.
-std::unique_ptr<Scene> makeIntroOne(Game& game);
-std::unique_ptr<Scene> makeIntroTwo(Game& game);
-std::unique_ptr<Scene> makeIntroThree(Game& game);
-std::unique_ptr<Scene> makeEndRestore(Game& game);
-std::unique_ptr<Scene> makeEndOne(Game& game);
-std::unique_ptr<Scene> makeEndTwo(Game& game);
-std::unique_ptr<Scene> makeEndThree(Game& game);
-std::unique_ptr<Scene> makeEndCredits(Game& game);
+// The screens, one line each: the file of screen N defines `void addN(ScreenRegistry&)`,
+// which registers it; registerStory calls them in this order.
+#define SK_STORY_SCENES(X) \
+  X(IntroOne)              \
+  X(IntroTwo)              \
+  X(IntroThree)            \
+  X(EndRestore)            \
+  X(EndOne)                \
+  X(EndTwo)                \
+  X(EndThree)              \
+  X(EndCredits)
+#define SK_STORY_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_STORY_SCENES(SK_STORY_DECLARE)
+#undef SK_STORY_DECLARE
 
 struct StoryPages {
   std::string_view scene;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/display/display.h"
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
 
 namespace sk::game::story {
 
@@ -77,9 +77,9 @@ class StoryPager {
 };
 
 // A framed story screen whose input is a pager.
-class PagedScreen : public frontend::MenuScreen {
+class PagedScreen : public menu::MenuScreen {
  public:
-  using frontend::MenuScreen::MenuScreen;
+  using menu::MenuScreen::MenuScreen;
 
   StoryPager* pager() { return pager_.get(); }
 

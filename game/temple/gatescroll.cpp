@@ -13,7 +13,7 @@ constexpr float kDotSize = 40;
 constexpr Micros kGrowTime = ms(200);
 }  // namespace
 
-GateScroll::GateScroll(Game& game, const ScrollSide& side) : TempleScene(game, side.scene), side_(side) {}
+GateScroll::GateScroll(Game& game, const ScrollSide& side) : AreaScene(game, side.scene), side_(side) {}
 
 void GateScroll::build() {
   scrollSound_ = loadSound("sounds/scroll.mp3");

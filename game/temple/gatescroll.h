@@ -25,7 +25,7 @@ struct ScrollSide {
 constexpr int nextScrollCount(int count) { return (count + 1) % 4; }
 constexpr int nextDragonColour(int colour) { return colour >= 3 ? 1 : colour + 1; }
 
-class GateScroll : public TempleScene {
+class GateScroll : public AreaScene {
  public:
   GateScroll(Game& game, const ScrollSide& side);
 

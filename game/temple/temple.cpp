@@ -7,21 +7,9 @@
 namespace sk::game {
 
 void registerTemple(ScreenRegistry& registry) {
-  temple::addTempleTorii(registry);
-  temple::addTempleGate(registry);
-  temple::addTempleGateRightScroll(registry);
-  temple::addTempleGateLeftScroll(registry);
-  temple::addTempleGateCrystal(registry);
-  temple::addTempleGateSymbols(registry);
-  temple::addTempleEntrance(registry);
-  temple::addTempleEntranceDoor(registry);
-  temple::addTempleEntranceGong(registry);
-  temple::addTempleRoomOne(registry);
-  temple::addTempleRoomOneCabinets(registry);
-  temple::addTempleSamurai(registry);
-  temple::addTempleShrine(registry);
-  temple::addTempleShrineScroll(registry);
-  temple::addTempleShrineSafe(registry);
+#define SK_TEMPLE_ADD(name) temple::add##name(registry);
+  SK_TEMPLE_SCENES(SK_TEMPLE_ADD)
+#undef SK_TEMPLE_ADD
 }
 
 }  // namespace sk::game

@@ -1,12 +1,11 @@
 // The temple's gate, entrance, hall and shrine (game scenes 70-86): one registration per
-// scene file, gathered by registerTemple, on the first area's scene base (table rows,
-// clips run once, walks with footsteps), plus the one item-picture helper they share.
+// scene file, gathered by registerTemple, on the scene kit's base (table rows, clips run
+// once, walks with footsteps, pickups).
 #pragma once
 
 #include <memory>
 
-#include "game/firstarea/scenery.h"
-#include "game/hud/hud.h"
+#include "game/scenery/scenery.h"
 
 namespace sk::game {
 
@@ -14,37 +13,33 @@ class ScreenRegistry;
 
 namespace temple {
 
-using firstarea::ClipRow;
-using firstarea::Picture;
-using firstarea::Spot;
-using TempleScene = firstarea::FirstAreaScene;
+using scenery::ClipRow;
+using scenery::Picture;
+using scenery::Spot;
+using scenery::AreaScene;
+using scenery::shown;
 
-// Sets alpha 1 or 0 from a condition: how these scenes show the state of their keys.
-inline void shown(DisplayObject& obj, bool on) { obj.alpha = on ? 1.0f : 0.0f; }
-
-// Hands out `item` and hides its picture in the scene; a full bar changes nothing.
-inline bool takeitem(Game& game, Item item, DisplayObject& picture) {
-  if (!pickupitem(game, item)) return false;
-  picture.visible = false;
-  return true;
-}
-
-// Each scene file registers its own screen.
-void addTempleTorii(ScreenRegistry& registry);
-void addTempleGate(ScreenRegistry& registry);
-void addTempleGateRightScroll(ScreenRegistry& registry);
-void addTempleGateLeftScroll(ScreenRegistry& registry);
-void addTempleGateCrystal(ScreenRegistry& registry);
-void addTempleGateSymbols(ScreenRegistry& registry);
-void addTempleEntrance(ScreenRegistry& registry);
-void addTempleEntranceDoor(ScreenRegistry& registry);
-void addTempleEntranceGong(ScreenRegistry& registry);
-void addTempleRoomOne(ScreenRegistry& registry);
-void addTempleRoomOneCabinets(ScreenRegistry& registry);
-void addTempleSamurai(ScreenRegistry& registry);
-void addTempleShrine(ScreenRegistry& registry);
-void addTempleShrineScroll(ScreenRegistry& registry);
-void addTempleShrineSafe(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerTemple calls them in this order.
+#define SK_TEMPLE_SCENES(X) \
+  X(TempleTorii)            \
+  X(TempleGate)             \
+  X(TempleGateRightScroll)  \
+  X(TempleGateLeftScroll)   \
+  X(TempleGateCrystal)      \
+  X(TempleGateSymbols)      \
+  X(TempleEntrance)         \
+  X(TempleEntranceDoor)     \
+  X(TempleEntranceGong)     \
+  X(TempleRoomOne)          \
+  X(TempleRoomOneCabinets)  \
+  X(TempleSamurai)          \
+  X(TempleShrine)           \
+  X(TempleShrineScroll)     \
+  X(TempleShrineSafe)
+#define SK_TEMPLE_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_TEMPLE_SCENES(SK_TEMPLE_DECLARE)
+#undef SK_TEMPLE_DECLARE
 
 }  // namespace temple
 

@@ -11,9 +11,9 @@ namespace {
 constexpr Spot kDoor{131, 97, 240, 131};
 constexpr Spot kGongCorner{126, 83, 102, 138};
 
-class TempleEntrance : public TempleScene {
+class TempleEntrance : public AreaScene {
  public:
-  explicit TempleEntrance(Game& game) : TempleScene(game, "templeentrance") {}
+  explicit TempleEntrance(Game& game) : AreaScene(game, "templeentrance") {}
 
  protected:
   void build() override {

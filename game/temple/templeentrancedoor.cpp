@@ -3,6 +3,7 @@
 // temple.h and the bar's consumeitem.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -14,9 +15,9 @@ constexpr Spot kDoor{130, 153, 239, 169};
 constexpr ClipRow kDoorClip{"images/templedooranim", 5, ".jpg", 282, 206, 241, 173};
 constexpr double kDoorRate = 6;
 
-class TempleEntranceDoor : public TempleScene {
+class TempleEntranceDoor : public AreaScene {
  public:
-  explicit TempleEntranceDoor(Game& game) : TempleScene(game, "templeentrancedoor") {}
+  explicit TempleEntranceDoor(Game& game) : AreaScene(game, "templeentrancedoor") {}
 
  protected:
   void reset() override { openedThisVisit_ = false; }

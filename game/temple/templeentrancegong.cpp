@@ -3,6 +3,7 @@
 // portal home, which lets the player through once the Shard of Honor is taken.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -19,9 +20,9 @@ constexpr Spot kHanging{86, 106, 119, 53};
 constexpr float kFloorY = 194, kFloorTilt = -30;
 constexpr Micros kSlashTime = ms(150), kFallTime = ms(1500);
 
-class TempleEntranceGong : public TempleScene {
+class TempleEntranceGong : public AreaScene {
  public:
-  explicit TempleEntranceGong(Game& game) : TempleScene(game, "templeentrancegong") {}
+  explicit TempleEntranceGong(Game& game) : AreaScene(game, "templeentrancegong") {}
 
  protected:
   void build() override {
@@ -32,7 +33,7 @@ class TempleEntranceGong : public TempleScene {
     background("images/templeentrancegong.jpg");
 
     auto safeKey = picture(kSafeKey);
-    touchable(safeKey, [this, k = safeKey.get()](const TouchEvent&) { takeitem(game(), Item::safekey, *k); });
+    touchable(safeKey, [this, k = safeKey.get()](const TouchEvent&) { take(Item::safekey, k); });
     lantern_ = picture(kLantern);
     slash_ = picture(kSlash, false);
 
@@ -108,7 +109,7 @@ class TempleEntranceGong : public TempleScene {
   void onFloor(ExitSound& portalSound) {
     State& s = state();
     if (s.lanternonfloor == 1 && s.lanterncutdown == 1 && s.lanterntworemove == 0) {
-      takeitem(game(), Item::lanterntwo, *lantern_);
+      take(Item::lanterntwo, lantern_.get());
     } else if (s.gonghit == 1 && s.honorshardremove == 0 && s.lanterntworemove == 1) {
       popupmessage(game(), "You must find the Shard of Honor before proceeding.");
     } else if (s.gonghit == 1 && s.honorshardremove == 1 && s.lanterntworemove == 1) {

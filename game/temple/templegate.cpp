@@ -39,9 +39,9 @@ struct Dragon {
 constexpr Dragon kLeft{Key::leftdragonlit, "flareoneE1"};
 constexpr Dragon kRight{Key::rightdragonlit, "flareoneE2"};
 
-class TempleGate : public TempleScene {
+class TempleGate : public AreaScene {
  public:
-  explicit TempleGate(Game& game) : TempleScene(game, "templegate") {}
+  explicit TempleGate(Game& game) : AreaScene(game, "templegate") {}
 
  protected:
   void build() override {

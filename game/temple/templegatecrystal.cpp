@@ -32,9 +32,9 @@ std::vector<std::string> crystalFrames() {
   return files;
 }
 
-class TempleGateCrystal : public TempleScene {
+class TempleGateCrystal : public AreaScene {
  public:
-  explicit TempleGateCrystal(Game& game) : TempleScene(game, "templegatecrystal") {}
+  explicit TempleGateCrystal(Game& game) : AreaScene(game, "templegatecrystal") {}
 
  protected:
   void reset() override { ready_ = true; }

@@ -3,6 +3,7 @@
 // matching one; all three reveal the Temple Key with star dust. Leans on temple.h.
 #include "game/temple/templegatesymbols.h"
 
+#include "game/hud/hud.h"
 #include "game/temple/temple.h"
 
 #include <array>
@@ -26,9 +27,9 @@ constexpr const char* kMarker = "flareoneE1";
 constexpr const char* kDust = "flashE3";
 constexpr const char* kPopup = "A tower of golden symbols.";
 
-class TempleGateSymbols : public TempleScene {
+class TempleGateSymbols : public AreaScene {
  public:
-  explicit TempleGateSymbols(Game& game) : TempleScene(game, "templegatesymbols") {}
+  explicit TempleGateSymbols(Game& game) : AreaScene(game, "templegatesymbols") {}
 
  protected:
   void build() override {

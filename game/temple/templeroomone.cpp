@@ -3,6 +3,7 @@
 // the left one stays locked until the Mask is on the armour, then opens by itself once.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -21,9 +22,9 @@ constexpr ClipRow kLeftDoorClip{"images/templeldooranim", 6, ".jpg", 96, 144, 48
 constexpr Picture kHelmet{"images/helmetplacedafar.jpg", 36, 36, 144, 139};
 constexpr double kDoorRate = 7;
 
-class TempleRoomOne : public TempleScene {
+class TempleRoomOne : public AreaScene {
  public:
-  explicit TempleRoomOne(Game& game) : TempleScene(game, "templeroomone") {}
+  explicit TempleRoomOne(Game& game) : AreaScene(game, "templeroomone") {}
 
  protected:
   void reset() override { rightOpen_ = leftOpen_ = false; }
@@ -77,7 +78,7 @@ class TempleRoomOne : public TempleScene {
   }
 
   void onSword() {
-    if (state().samuraiswordremove == 0) takeitem(game(), Item::samuraisword, *sword_);
+    if (state().samuraiswordremove == 0) take(Item::samuraisword, sword_.get());
   }
 
   bool rightOpen_ = false, leftOpen_ = false;

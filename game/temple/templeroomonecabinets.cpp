@@ -3,6 +3,7 @@
 // Every visit starts with all three doors shut. Leans on temple.h and the bar.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -29,9 +30,9 @@ constexpr Hatch kSafe{{"images/figurinepickup.jpg", 158, 100, 206, 102},
                       {"images/figurinetaken.jpg", 158, 100, 206, 102},
                       Item::goldfigurine};
 
-class TempleRoomOneCabinets : public TempleScene {
+class TempleRoomOneCabinets : public AreaScene {
  public:
-  explicit TempleRoomOneCabinets(Game& game) : TempleScene(game, "templeroomonecabinets") {}
+  explicit TempleRoomOneCabinets(Game& game) : AreaScene(game, "templeroomonecabinets") {}
 
  protected:
   void reset() override { lantern_.open = umbrella_.open = safe_.open = false; }

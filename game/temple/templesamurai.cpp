@@ -3,6 +3,7 @@
 // temple.h and the flareburst recipe.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -18,9 +19,9 @@ const effects::FlareVariant kFlare{.type = "redflash",
                                    .tint = Color{1, 0.6f, 0.6f},
                                    .emitters = {{.name = "E6", .x = 273, .y = 89, .angle = -45, .scale = 0.3f}}};
 
-class TempleSamurai : public TempleScene {
+class TempleSamurai : public AreaScene {
  public:
-  explicit TempleSamurai(Game& game) : TempleScene(game, "templesamurai") {}
+  explicit TempleSamurai(Game& game) : AreaScene(game, "templesamurai") {}
 
  protected:
   void build() override {

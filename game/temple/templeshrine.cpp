@@ -3,6 +3,7 @@
 // beside it, the safe shown open from afar once unlocked. Leans on temple.h.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -18,9 +19,9 @@ constexpr Picture kUmbrella{"images/shrineumbrella.jpg", 84, 134, 244, 130};
 constexpr Picture kSafeWithMask{"images/shrineafarmask.jpg", 66, 50, 362, 153};
 constexpr Picture kSafeEmpty{"images/shrineafarmasktaken.jpg", 66, 50, 362, 153};
 
-class TempleShrine : public TempleScene {
+class TempleShrine : public AreaScene {
  public:
-  explicit TempleShrine(Game& game) : TempleScene(game, "templeshrine") {}
+  explicit TempleShrine(Game& game) : AreaScene(game, "templeshrine") {}
 
  protected:
   void build() override {

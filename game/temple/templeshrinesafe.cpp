@@ -2,6 +2,7 @@
 // visit with the Mask inside, which one touch takes. Leans on temple.h.
 #include "game/temple/temple.h"
 
+#include "game/hud/hud.h"
 #include "game/shell/game.h"
 #include "game/shell/screens.h"
 
@@ -13,9 +14,9 @@ constexpr Picture kWithMask{"images/maskpickup.jpg", 250, 144, 188, 162};
 constexpr Picture kEmpty{"images/masktaken.jpg", 250, 144, 188, 162};
 constexpr Spot kSafe{98, 101, 243, 159};
 
-class TempleShrineSafe : public TempleScene {
+class TempleShrineSafe : public AreaScene {
  public:
-  explicit TempleShrineSafe(Game& game) : TempleScene(game, "templeshrinesafe") {}
+  explicit TempleShrineSafe(Game& game) : AreaScene(game, "templeshrinesafe") {}
 
  protected:
   void build() override {

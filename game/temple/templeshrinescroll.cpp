@@ -16,9 +16,9 @@ constexpr float kDotSize = 26;
 
 std::string layer(const char* stem, int n) { return "images/" + std::string(stem) + std::to_string(n + 1) + ".jpg"; }
 
-class TempleShrineScroll : public TempleScene {
+class TempleShrineScroll : public AreaScene {
  public:
-  explicit TempleShrineScroll(Game& game) : TempleScene(game, "templeshrinescroll") {}
+  explicit TempleShrineScroll(Game& game) : AreaScene(game, "templeshrinescroll") {}
 
  protected:
   void build() override {

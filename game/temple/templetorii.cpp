@@ -10,9 +10,9 @@ namespace {
 
 constexpr Spot kArch{138, 142, 242, 162};
 
-class TempleTorii : public TempleScene {
+class TempleTorii : public AreaScene {
  public:
-  explicit TempleTorii(Game& game) : TempleScene(game, "templetorii") {}
+  explicit TempleTorii(Game& game) : AreaScene(game, "templetorii") {}
 
  protected:
   void build() override {

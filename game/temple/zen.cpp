@@ -7,16 +7,9 @@
 namespace sk::game {
 
 void registerZen(ScreenRegistry& registry) {
-  zen::addTempleShrineClose(registry);
-  zen::addTempleLanterns(registry);
-  zen::addTempleLanternsSafe(registry);
-  zen::addTempleLanternsColorWall(registry);
-  zen::addTempleZen(registry);
-  zen::addTempleZenBluePost(registry);
-  zen::addTempleZenRedPost(registry);
-  zen::addTempleZenGreenPost(registry);
-  zen::addTempleZenCompartment(registry);
-  zen::addTempleZenStone(registry);
+#define SK_ZEN_ADD(name) zen::add##name(registry);
+  SK_ZEN_SCENES(SK_ZEN_ADD)
+#undef SK_ZEN_ADD
 }
 
 }  // namespace sk::game

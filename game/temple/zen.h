@@ -1,13 +1,13 @@
 // The temple's shrine close-up, lantern room, its two walls and the zen garden (game
 // scenes 83, 85 and 87-94): one registration per scene file, gathered by registerZen, on
-// the first area's scene base and the temple's helpers, and the puzzles' rules as plain
+// the scene kit's base, and the puzzles' rules as plain
 // functions over progress.
 #pragma once
 
 #include <array>
 #include <optional>
 
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/shell/items.h"
 #include "game/shell/progress.h"
 #include "game/temple/temple.h"
@@ -18,9 +18,9 @@ class ScreenRegistry;
 
 namespace zen {
 
-using firstarea::Picture;
-using firstarea::Spot;
-using ZenScene = firstarea::FirstAreaScene;
+using scenery::Picture;
+using scenery::Spot;
+using ZenScene = scenery::AreaScene;
 
 using temple::shown;
 
@@ -64,17 +64,22 @@ void addPost(ScreenRegistry& registry, const ZenPost& post);  // zenpost.cpp
 // The centre stone reveals the shard once all three posts are activated.
 bool postsactivated(const Progress& p);
 
-// Each scene file registers its own screen.
-void addTempleShrineClose(ScreenRegistry& registry);
-void addTempleLanterns(ScreenRegistry& registry);
-void addTempleLanternsSafe(ScreenRegistry& registry);
-void addTempleLanternsColorWall(ScreenRegistry& registry);
-void addTempleZen(ScreenRegistry& registry);
-void addTempleZenBluePost(ScreenRegistry& registry);
-void addTempleZenRedPost(ScreenRegistry& registry);
-void addTempleZenGreenPost(ScreenRegistry& registry);
-void addTempleZenCompartment(ScreenRegistry& registry);
-void addTempleZenStone(ScreenRegistry& registry);
+// The scenes, one line each: the file of scene N defines `void addN(ScreenRegistry&)`, which
+// registers its screen; registerZen calls them in this order.
+#define SK_ZEN_SCENES(X)     \
+  X(TempleShrineClose)       \
+  X(TempleLanterns)          \
+  X(TempleLanternsSafe)      \
+  X(TempleLanternsColorWall) \
+  X(TempleZen)               \
+  X(TempleZenBluePost)       \
+  X(TempleZenRedPost)        \
+  X(TempleZenGreenPost)      \
+  X(TempleZenCompartment)    \
+  X(TempleZenStone)
+#define SK_ZEN_DECLARE(name) void add##name(ScreenRegistry& registry);
+SK_ZEN_SCENES(SK_ZEN_DECLARE)
+#undef SK_ZEN_DECLARE
 
 }  // namespace zen
 

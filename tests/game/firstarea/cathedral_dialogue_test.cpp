@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/display/font.h"
-#include "game/firstarea/stonefacedialogue.h"
+#include "game/scenery/stonefacedialogue.h"
 #include "game/shell/scene.h"
 #include "tests/game/firstarea/cathedral_fixture.h"
 

@@ -3,7 +3,7 @@
 // second unlock in one visit leaving one flight pending; the uses that do nothing.
 #include <gtest/gtest.h>
 
-#include "game/firstarea/journalupdate.h"
+#include "game/scenery/journalupdate.h"
 #include "tests/game/firstarea/firstarea_fixture.h"
 
 namespace sk::game::testing {

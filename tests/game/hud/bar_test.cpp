@@ -4,6 +4,7 @@
 // Checked on `state`, on the store file and on the icons of the display list.
 #include <gtest/gtest.h>
 
+#include "game/hud/hud.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace sk::game::testing {

@@ -3,6 +3,7 @@
 // layout; the held items' icons placed without a sound and shown only in game scenes.
 #include <gtest/gtest.h>
 
+#include "game/hud/hud.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace sk::game::testing {

@@ -3,6 +3,7 @@
 // the icons acting during a fade while the transition lock is taken.
 #include <gtest/gtest.h>
 
+#include "game/hud/hud.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace sk::game::testing {

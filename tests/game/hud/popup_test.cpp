@@ -3,6 +3,7 @@
 // save and reset at every screen's creation, checked on the store file.
 #include <gtest/gtest.h>
 
+#include "game/hud/hud.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace sk::game::testing {

@@ -3,7 +3,7 @@
 // that play on into the tomb, and journal page 6 unlocked on the first visit only.
 #include <gtest/gtest.h>
 
-#include "game/firstarea/journalupdate.h"
+#include "game/scenery/journalupdate.h"
 #include "game/hud/hud.h"
 #include "tests/game/mausoleum/tomb_fixture.h"
 

@@ -3,6 +3,7 @@
 // placed relic, the Star Relic, and the portal's one change back to the fortress bridge.
 #include <gtest/gtest.h>
 
+#include "game/hud/hud.h"
 #include "tests/game/mausoleum/tomb_fixture.h"
 
 namespace sk::game::testing {

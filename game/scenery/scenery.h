@@ -1,16 +1,19 @@
-// What the first area's scenes share: the rows their tables are written in (pictures,
-// hotspots, clips, as the scenes' tables give size before centre), a game-scene base
-// that places them, and the walk to another scene with footsteps. Leans on the shell.
+// The scene kit every area builds on: the rows its scenes' tables are written in
+// (pictures, hotspots, clips, size before centre), and the game-scene base that places
+// them, runs clips, walks on with footsteps, rains and picks up items lying about.
+// Leans on the shell, the bar and the effects; knows no area.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/effects/recipes.h"
 #include "game/shell/flickreel.h"
+#include "game/shell/items.h"
 #include "game/shell/scene.h"
 
-namespace sk::game::firstarea {
+namespace sk::game::scenery {
 
 struct Picture {
   const char* file;
@@ -32,7 +35,10 @@ struct ClipRow {
 // Makes the clip of `row`, inserts it on top of `view` and hides it until played.
 std::shared_ptr<flickreel::Clip> placeclip(Engine& engine, Group& view, const ClipRow& row);
 
-class FirstAreaScene : public GameScene {
+// Sets alpha 1 or 0 from a condition: how scenes show the state of their keys.
+inline void shown(DisplayObject& obj, bool on) { obj.alpha = on ? 1.0f : 0.0f; }
+
+class AreaScene : public GameScene {
  public:
   using GameScene::GameScene;
 
@@ -42,17 +48,30 @@ class FirstAreaScene : public GameScene {
   std::shared_ptr<Rect> hotspot(const Spot& row, TouchAction action);
   // A clip on top of the view, hidden until played.
   std::shared_ptr<flickreel::Clip> clip(const ClipRow& row);
+  // A clip of `files` in this order on top of the view, placed at `at`, hidden.
+  std::shared_ptr<flickreel::Clip> clip(const std::vector<std::string>& files, const Spot& at);
   // Shows the clip and runs it once from its first frame to its last, where it rests.
   static void playOnce(flickreel::Clip& clip, double rate);
+  // Shows the clip and runs it once from `first` to `last`, where it rests; a still
+  // frame is a run from k to k.
+  static void run(flickreel::Clip& clip, double rate, int first, int last);
   // The scene change to `target`, its delayed call in timerStash under `key`; the
   // footsteps, if any, start with it as an exitsound.
   void walkto(const std::string& target, const std::string& key, ExitSound* steps = nullptr);
+  // The scene change to `target`, its delayed call in transitionStash under `key`; the
+  // exitsound, if any, starts once the change is under way.
+  void leadto(const std::string& target, const std::string& key, ExitSound* sound = nullptr);
 
   // The rain of the scene's use drawn above everything the view holds so far, and the
   // rain sound looping until the scene exits. Called after the scene's pictures.
   void rain(effects::RainUse use);
 
+  // The pickup of an item lying here, only while it is not held: true once it went into
+  // the bar, and then `picture`, if given, hides. A full bar refuses it (false) and
+  // leaves the item and its picture where they are.
+  bool take(Item item, DisplayObject* picture = nullptr);
+
   using GameScene::hotspot;
 };
 
-}  // namespace sk::game::firstarea
+}  // namespace sk::game::scenery

@@ -1,7 +1,7 @@
 // The stone-face dialogue of stonefacedialogue.h. A line's timeline runs from the tap
 // or the create that shows it: box, portrait and text at once, the arrow fading in from
 // 1000 ms, taps taken from 1500 ms.
-#include "game/firstarea/stonefacedialogue.h"
+#include "game/scenery/stonefacedialogue.h"
 
 #include <algorithm>
 

@@ -1,13 +1,12 @@
-// The menu screen frame: what every front-end screen adds to the shell's skeleton of
-// the other screens (which already switches the HUD off and fades in): pictures from a
-// table, named tweens and timers, the two-half pulse, the back arrow, outside links and
-// the registration of a table of framed screens.
+// The menu screen frame: what every menu screen (front end, story, aids) adds to the
+// shell's skeleton of the other screens (which already switches the HUD off and fades
+// in): pictures from a table, named tweens and timers, the two-half pulse, the back
+// arrow and outside links.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,19 +14,7 @@
 #include "game/shell/game.h"
 #include "game/shell/scene.h"
 
-namespace sk::game {
-class ScreenRegistry;
-}
-
-namespace sk::game::frontend {
-
-// A framed screen's name and factory, as the front end's and the story's tables list them.
-struct FramedScreen {
-  const char* name;
-  std::unique_ptr<Scene> (*make)(Game&);
-};
-// Registers every screen of `table` over whatever stands under its name.
-void registerScreens(ScreenRegistry& registry, std::span<const FramedScreen> table);
+namespace sk::game::menu {
 
 // One picture of a screen's table: file, size, centre and starting alpha.
 struct Picture {
@@ -87,4 +74,4 @@ class MenuScreen : public ScreenScene {
   void openLink(const std::string& key);
 };
 
-}  // namespace sk::game::frontend
+}  // namespace sk::game::menu

@@ -1,17 +1,11 @@
 // The menu screen frame's shared parts; see menuframe.h. Tweens and timers go into the
 // shell's registries so that the screen's exit cancels them; the pulse holds its
 // pictures weakly, so a loop outliving its screen for a frame touches nothing.
-#include "game/frontend/menuframe.h"
+#include "game/scenery/menuframe.h"
 
 #include <array>
 
-#include "game/shell/screens.h"
-
-namespace sk::game::frontend {
-
-void registerScreens(ScreenRegistry& registry, std::span<const FramedScreen> table) {
-  for (const FramedScreen& s : table) registry.add(s.name, s.make);
-}
+namespace sk::game::menu {
 
 namespace {
 
@@ -81,7 +75,7 @@ std::array<PulseHalf, 2> breathingHalves(const std::shared_ptr<Image>& arrow) {
 }
 
 void MenuScreen::pulse(PulseHalf first, PulseHalf second) {
-  frontend::pulse(game(), std::move(first), std::move(second));
+  menu::pulse(game(), std::move(first), std::move(second));
 }
 
 std::shared_ptr<Image> MenuScreen::backArrow(const BackArrow& spec) {
@@ -114,4 +108,4 @@ void MenuScreen::openLink(const std::string& key) {
   e.system().openUrl(url);
 }
 
-}  // namespace sk::game::frontend
+}  // namespace sk::game::menu

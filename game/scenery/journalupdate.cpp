@@ -1,12 +1,12 @@
 // The journal page unlock and the page's flight into the map button; see journalupdate.h.
 // The flight aims at the map button where the HUD has put it, so the tall-screen layout
 // needs no second table here.
-#include "game/firstarea/journalupdate.h"
+#include "game/scenery/journalupdate.h"
 
 #include <string>
 
 #include "engine/runtime/engine.h"
-#include "game/firstarea/scenery.h"
+#include "game/scenery/scenery.h"
 #include "game/shell/game.h"
 
 namespace sk::game {
@@ -51,7 +51,7 @@ void fly(Game& game, const std::shared_ptr<flickreel::Clip>& clip) {
 }  // namespace
 
 std::shared_ptr<flickreel::Clip> newjournalclip(Game& game, Group& view) {
-  return firstarea::placeclip(game.engine(), view, firstarea::ClipRow{"images/journalanim", kPages, ".png", kClipW, kClipH, kClipX, kClipY});
+  return scenery::placeclip(game.engine(), view, scenery::ClipRow{"images/journalanim", kPages, ".png", kClipW, kClipH, kClipX, kClipY});
 }
 
 void journalupdate(Game& game, Key flag, bool condition, const std::shared_ptr<flickreel::Clip>& clip) {
