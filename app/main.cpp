@@ -252,7 +252,7 @@ bool seedProgress(const std::vector<std::pair<std::string, sk::StoreValue>>& key
                   sk::Console& console) {
   auto store = sk::Store::open(dataDir, "settings", console);
   for (const auto& [key, value] : keys) store->set(key, value);
-  return store->save();
+  return store->saveAndWait();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Store benchmark: a save after changing 20 of the game's 339 keys, and a full load (open,
+// Store benchmark: a save after changing 20 of the game's 339 keys (the handover the frame
+// pays, and the wait until it is durable, as suspend and exit pay), and a full load (open,
 // check and read) of 339 keys, on this machine's disk in a fresh temporary folder.
 // Prints the median and the worst of 200 runs of each.
 #include "engine/store/store.h"
@@ -57,18 +58,21 @@ int main(int argc, char** argv) {
         store->set(key(i), std::int64_t{i % 4});
       }
     }
-    if (!store->save()) ++failures;
+    if (!store->saveAndWait()) ++failures;
 
-    std::vector<double> saves;
+    std::vector<double> handovers, durable;
     for (int run = 0; run < kRuns; ++run) {
       for (int k = 0; k < kChanged; ++k) {
         store->set(key((run * kChanged + k) % kKeys), std::int64_t{1000 + run});
       }
       auto start = Clock::now();
       if (!store->save()) ++failures;
-      saves.push_back(msSince(start));
+      handovers.push_back(msSince(start));
+      if (!store->waitSaved()) ++failures;
+      durable.push_back(msSince(start));
     }
-    report("save, 20 of 339 keys changed:", saves);
+    report("save handed over, 20 of 339 changed:", handovers);
+    report("the same until durable:", durable);
   }
 
   std::vector<double> loads;

@@ -24,6 +24,7 @@ bool SceneManager::gotoScene(const std::string& name) {
     return true;
   }
   changing_ = true;
+  if (onChanging) onChanging(name);
   if (current_) {
     current_->exit();
     current_->destroy();

@@ -51,7 +51,9 @@ class SceneManager {
   bool changing() const { return changing_; }
   int changes() const { return changes_; }
 
-  // Called after every change with the new screen's name.
+  // Called as a change begins (before the old screen's exit) and after it, with the new
+  // screen's name.
+  std::function<void(const std::string&)> onChanging;
   std::function<void(const std::string&)> onChanged;
   std::function<void(const std::string&)> onUnknown;
   // Frees scenes whose object was kept alive past their destroy (called once per frame).

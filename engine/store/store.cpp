@@ -1,6 +1,7 @@
 // The persisted store on SQLite: one table of (key, value) whose value column has no
 // affinity, so integers, reals and texts keep their storage class. Prepared statements
-// only. A file we cannot read is moved aside, never written into.
+// only. A file we cannot read is moved aside, never written into. After the open, only
+// the writer thread touches the connection; the owner's thread keeps the working copy.
 #include "engine/store/store.h"
 
 #include <fcntl.h>
@@ -9,9 +10,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/system/console.h"
 
@@ -211,6 +218,117 @@ struct Store::Db {
   }
 };
 
+// The writer thread: takes every handover waiting, commits them as one transaction and
+// reports failures back; the owner's thread turns them into console lines and marks.
+struct Store::Writer {
+  using Keys = std::vector<std::pair<std::string, StoreValue>>;
+  struct Handover {
+    std::uint64_t seq;
+    Keys keys;
+  };
+  struct Failure {
+    std::uint64_t last;  // the last handover the failed commit carried
+    std::string why;
+    std::vector<std::string> keys;
+  };
+
+  Writer(Db& db, std::map<std::string, StoreValue> onDisk)
+      : db(db), file(std::move(onDisk)), thread([this] { run(); }) {}
+  ~Writer() {
+    {
+      std::lock_guard lock(m);
+      stop = true;
+    }
+    wake.notify_one();
+    thread.join();
+  }
+
+  void hand(Handover h) {
+    {
+      std::lock_guard lock(m);
+      queue.push_back(std::move(h));
+    }
+    wake.notify_one();
+  }
+  void waitFor(std::uint64_t seq) {
+    std::unique_lock lock(m);
+    done.wait(lock, [&] { return settled >= seq; });
+  }
+
+  void run() {
+    for (;;) {
+      std::deque<Handover> taken;
+      SaveHook told;
+      {
+        std::unique_lock lock(m);
+        wake.wait(lock, [&] { return stop || !queue.empty(); });
+        if (queue.empty()) return;  // stopping, and everything handed over is committed
+        taken.swap(queue);
+        told = hook;
+      }
+      std::map<std::string, StoreValue> keys;
+      for (Handover& h : taken)
+        for (auto& [key, value] : h.keys) keys[key] = std::move(value);
+      if (told) {
+        std::map<std::string, StoreValue> after = file;
+        for (const auto& [key, value] : keys) after[key] = value;
+        told(true, after);
+      }
+      std::string why;
+      bool ok = commit(keys, why);
+      if (ok) {
+        for (auto& [key, value] : keys) file[key] = std::move(value);
+        if (told) told(false, file);
+      }
+      {
+        std::lock_guard lock(m);
+        if (!ok) {
+          Failure f{taken.back().seq, std::move(why), {}};
+          for (const auto& entry : keys) f.keys.push_back(entry.first);
+          failures.push_back(std::move(f));
+        }
+        settled = taken.back().seq;
+      }
+      done.notify_all();
+    }
+  }
+
+  bool commit(const std::map<std::string, StoreValue>& keys, std::string& why) {
+    sqlite3* sql = db.db;
+    auto failed = [&](int rc) {
+      why = sqlite3_errmsg(sql);
+      if (why == "not an error") why = sqlite3_errstr(rc);
+      if (!sqlite3_get_autocommit(sql)) runToEnd(db.rollback);
+      return false;
+    };
+    int rc = runToEnd(db.begin);
+    if (rc != SQLITE_DONE) return failed(rc);
+    for (const auto& [key, value] : keys) {
+      sqlite3_stmt* st = db.upsert;
+      sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      bindValue(st, 2, value);
+      rc = runToEnd(st);
+      sqlite3_clear_bindings(st);
+      if (rc != SQLITE_DONE) return failed(rc);
+    }
+    // With WAL and synchronous=FULL the commit returns after the log is synced to disk.
+    rc = runToEnd(db.commit);
+    if (rc != SQLITE_DONE) return failed(rc);
+    return true;
+  }
+
+  Db& db;  // the writer's alone while it runs
+  std::mutex m;
+  std::condition_variable wake, done;
+  std::deque<Handover> queue;     // guarded by m
+  std::vector<Failure> failures;  // guarded by m
+  std::uint64_t settled = 0;      // guarded by m: every handover up to it is committed or failed
+  bool stop = false;              // guarded by m
+  SaveHook hook;                  // guarded by m
+  std::map<std::string, StoreValue> file;  // writer thread only: what the file holds
+  std::thread thread;                      // last: starts once the rest is built
+};
+
 std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& name,
                                    Console& console) {
   std::unique_ptr<Store> store(new Store);
@@ -246,7 +364,9 @@ std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& na
   }
   if (result != Connect::kOk) {
     store->log("store: cannot open " + store->path_ + " (" + why + "); nothing will be saved");
+    return store;
   }
+  store->writer_ = std::make_unique<Writer>(*store->db_, store->values_);
   return store;
 }
 
@@ -275,7 +395,16 @@ bool Store::readOnly(std::string& why) {
   return false;
 }
 
-Store::~Store() = default;
+Store::~Store() {
+  if (writer_) waitSaved();
+  writer_.reset();  // joined before the connection closes
+}
+
+void Store::setSaveHook(SaveHook hook) {
+  if (!writer_) return;  // nothing is ever committed
+  std::lock_guard lock(writer_->m);
+  writer_->hook = std::move(hook);
+}
 
 void Store::log(const std::string& text) { console_->line(text); }
 
@@ -385,40 +514,48 @@ bool Store::setIfAbsent(const std::string& key, StoreValue v) {
 
 bool Store::save() {
   if (readOnly_) return false;  // said once at the open
-  if (!db_) {
+  if (!writer_) {
     log("store: not saved: " + path_ + " is not open");
     return false;
   }
+  collect();  // a failed commit's keys go with this handover
   if (dirty_.empty()) return true;
-
-  if (saveHook_) saveHook_(true);
-  sqlite3* db = db_->db;
-  auto failed = [&](int rc) {
-    std::string why = sqlite3_errmsg(db);
-    if (why == "not an error") why = sqlite3_errstr(rc);
-    if (!sqlite3_get_autocommit(db)) runToEnd(db_->rollback);
-    std::size_t n = dirty_.size();
-    log("store: not saved to " + path_ + ": " + why + "; " + std::to_string(n) +
-        (n == 1 ? " changed key" : " changed keys") + " kept for the next save");
-    return false;
-  };
-
-  int rc = runToEnd(db_->begin);
-  if (rc != SQLITE_DONE) return failed(rc);
+  Writer::Handover h{++handed_, {}};
+  h.keys.reserve(dirty_.size());
   for (const std::string& key : dirty_) {
-    sqlite3_stmt* st = db_->upsert;
-    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    bindValue(st, 2, values_.at(key));
-    rc = runToEnd(st);
-    sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE) return failed(rc);
+    h.keys.emplace_back(key, values_.at(key));
+    handedIn_[key] = h.seq;
   }
-  // With WAL and synchronous=FULL the commit returns after the log is synced to disk.
-  rc = runToEnd(db_->commit);
-  if (rc != SQLITE_DONE) return failed(rc);
   dirty_.clear();
-  if (saveHook_) saveHook_(false);
+  writer_->hand(std::move(h));
   return true;
+}
+
+bool Store::waitSaved() {
+  if (!writer_) return true;  // nothing was ever handed over
+  writer_->waitFor(handed_);
+  return collect();
+}
+
+bool Store::collect() {
+  std::vector<Writer::Failure> failures;
+  {
+    std::lock_guard lock(writer_->m);
+    failures.swap(writer_->failures);
+  }
+  for (const Writer::Failure& f : failures) {
+    std::size_t kept = 0;
+    for (const std::string& key : f.keys) {
+      if (handedIn_[key] > f.last) continue;  // a later handover carries its newer value
+      dirty_.insert(key);
+      ++kept;
+    }
+    std::string keys = kept == 0   ? "a later save carries its keys"
+                       : kept == 1 ? "1 changed key kept for the next save"
+                                   : std::to_string(kept) + " changed keys kept for the next save";
+    log("store: not saved to " + path_ + ": " + f.why + "; " + keys);
+  }
+  return failures.empty();
 }
 
 std::map<std::string, StoreValue> Store::readFile(const std::string& path, std::string* error) {

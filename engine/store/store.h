@@ -1,6 +1,7 @@
 // A persisted key-value store opened by name in the player's data folder. Values keep
-// their type. set/get act on a working copy; save writes the changed keys durably.
-// Backed by SQLite (one table, WAL, synchronous=FULL); problems go to the Console.
+// their type. set/get act on a working copy; save hands the changed keys to a writer
+// thread that commits them in order, durably (SQLite: one table, WAL, synchronous=FULL).
+// Problems go to the Console, from the thread that owns the store.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@ class Store {
   // copy only and every save fails with a console line.
   static std::unique_ptr<Store> open(const std::string& dir, const std::string& name,
                                      Console& console);
+  // Waits for the writer: everything handed over is committed first.
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -38,13 +40,25 @@ class Store {
   void set(const std::string& key, StoreValue v);
   std::optional<StoreValue> get(const std::string& key) const;
   bool setIfAbsent(const std::string& key, StoreValue v);  // true when it set
-  // Writes every changed key in one transaction; false (and one console line) on failure,
-  // the keys then stay marked for the next save.
+  // Hands a copy of every changed key to the writer and returns at once; the writer
+  // commits the handovers in order (those waiting together in one transaction, the later
+  // value winning). A commit that fails says so in one console line at the next save or
+  // wait, and its keys are marked changed again unless a later handover carries them.
+  // False when the store cannot save at all (not open: a line each time; read-only: quiet).
   bool save();
+  // Waits until everything handed over is committed: what suspend, exit and readers of the
+  // file need. False when one of those commits failed.
+  bool waitSaved();
+  // save() and waitSaved(): the durable save of suspend and exit.
+  bool saveAndWait() {
+    bool handed = save();
+    return waitSaved() && handed;
+  }
 
-  // Told before a save writes (true) and once it is durable (false): for tools that must
-  // know what the file holds, such as the kill test. Not told of saves with nothing to do.
-  void setSaveHook(std::function<void(bool begin)> hook) { saveHook_ = std::move(hook); }
+  // Told on the writer thread as a commit begins (true) and once it is durable (false),
+  // with what the file holds once it is: for tools that must know, such as the kill test.
+  using SaveHook = std::function<void(bool begin, const std::map<std::string, StoreValue>& file)>;
+  void setSaveHook(SaveHook hook);
 
   const std::map<std::string, StoreValue>& all() const { return values_; }
   const std::set<std::string>& dirtyKeys() const { return dirty_; }
@@ -62,10 +76,12 @@ class Store {
  private:
   Store() = default;
   struct Db;
+  struct Writer;
   enum class Connect { kOk, kDamaged, kFailed };
   Connect connect(std::string& why);
   bool readOnly(std::string& why);
   void log(const std::string& text);
+  bool collect();  // the writer's news: failed commits; false when there was one
 
   std::unique_ptr<Db> db_;
   Console* console_ = nullptr;
@@ -73,7 +89,9 @@ class Store {
   std::map<std::string, StoreValue> values_;
   std::set<std::string> dirty_;
   bool readOnly_ = false;
-  std::function<void(bool)> saveHook_;
+  std::uint64_t handed_ = 0;                          // handovers so far
+  std::map<std::string, std::uint64_t> handedIn_;     // key: the last handover carrying it
+  std::unique_ptr<Writer> writer_;                    // after db_: goes first
 };
 
 // Whole numbers as digits, doubles with a decimal point ("1.0", "0.5"), texts as they are.

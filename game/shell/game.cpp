@@ -107,7 +107,8 @@ void Game::checkiphone() {
 }
 
 void Game::onSystemEvent(const std::string& type) {
-  if (type == "applicationExit" || type == "applicationSuspend") box_->save();
+  // The save points of play hand their keys over and go on; these wait until they are durable.
+  if (type == "applicationExit" || type == "applicationSuspend") box_->saveAndWait();
 }
 
 void Game::loadprogress() {
@@ -231,7 +232,11 @@ std::optional<std::string> Game::stateValue(const std::string& key) {
   return std::nullopt;
 }
 
-std::string Game::storePath() { return box_ ? box_->path() : std::string(); }
+std::string Game::storePath() {
+  if (!box_) return {};
+  box_->waitSaved();  // whoever reads the file sees every save handed over
+  return box_->path();
+}
 
 bool Game::busy() { return locked() || engine_->scenes().changing(); }
 

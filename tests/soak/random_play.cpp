@@ -127,11 +127,13 @@ void RandomPlay::onSave(std::function<void(bool, std::uint64_t)> hook) {
 
 void RandomPlay::hookStore() {
   Store& box = game_->box();
-  box.setSaveHook([this, &box](bool begin) {
-    savedSinceCheck_ = savedSinceCheck_ || !begin;
-    if (saveHook_) saveHook_(begin, digest(box.all()));
+  // Called on the store's writer thread: it touches only the flag and its own copy.
+  box.setSaveHook([saved = &savedSinceCheck_, hook = saveHook_](bool begin, const std::map<std::string, StoreValue>& file) {
+    if (!begin) *saved = true;
+    if (hook) hook(begin, digest(file));
   });
   // What the file holds once start-up is over (it saved whatever it repaired).
+  box.waitSaved();
   if (saveHook_ && box.dirtyKeys().empty()) saveHook_(false, digest(box.all()));
 }
 
@@ -221,7 +223,7 @@ std::optional<std::string> RandomPlay::check() {
       return broken(std::string(k.name) + " is " + std::to_string(s.*k.field) + ", outside its range");
   }
   // After a save the file holds what the working copy holds.
-  if (savedSinceCheck_ && box.dirtyKeys().empty()) {
+  if (savedSinceCheck_ && box.dirtyKeys().empty() && box.waitSaved() && box.dirtyKeys().empty()) {
     savedSinceCheck_ = false;
     auto disk = Store::readFile(box.path());
     for (const auto& [key, value] : box.all()) {

@@ -4,6 +4,7 @@
 // reproduce a run exactly.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,7 +35,8 @@ class RandomPlay {
   // Every screen the run has been on.
   const std::set<std::string>& screens() const { return screens_; }
   game::Game& game() { return *game_; }
-  // Called by the store around each durable save (the kill test's markers).
+  // Called by the store around each durable commit, on its writer thread, with the digest
+  // of what the file then holds (the kill test's markers).
   void onSave(std::function<void(bool begin, std::uint64_t digest)> hook);
 
  private:
@@ -50,7 +52,7 @@ class RandomPlay {
   std::function<void(bool, std::uint64_t)> saveHook_;
   std::int64_t steps_ = 0;
   Micros lockedSince_ = -1;
-  bool savedSinceCheck_ = false;
+  std::atomic<bool> savedSinceCheck_ = false;  // set on the store's writer thread
   std::set<std::string> screens_;
 };
 

@@ -17,7 +17,7 @@ class StoreReadOnlyTest : public StoreFixture {
     auto store = openStore();
     store->set("scene", std::int64_t{12});
     store->set("items[1]", std::string("horn"));
-    ASSERT_TRUE(store->save());
+    ASSERT_TRUE(store->saveAndWait());
   }
   void expectReadOnly(Store& store) {
     EXPECT_FALSE(store.isOpen());
@@ -28,10 +28,14 @@ class StoreReadOnlyTest : public StoreFixture {
     const std::string& line = console.lines()[0];
     EXPECT_EQ(line.rfind("store: " + file() + " cannot be written (", 0), 0u) << line;
     EXPECT_NE(line.find("); playing on with the saved progress, nothing will be saved"), std::string::npos) << line;
+    int commits = 0;
+    store.setSaveHook([&](bool, const std::map<std::string, StoreValue>&) { ++commits; });
     store.set("scene", std::int64_t{13});
     EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.saveAndWait());  // no writer to wait for, and no line either
     EXPECT_FALSE(store.save());
     EXPECT_EQ(console.lines().size(), 1u);  // said once
+    EXPECT_EQ(commits, 0);
     EXPECT_EQ(store.get("scene"), StoreValue(std::int64_t{13}));  // the game goes on
   }
 };

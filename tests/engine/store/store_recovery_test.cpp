@@ -34,7 +34,7 @@ void writeFullStore(StoreFixture& f) {
   for (int i = 0; i < 339; ++i) {
     store->set("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
   }
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
 }
 
 // A damaged file is made either by SQL run on a fresh file or by a function.
@@ -115,7 +115,7 @@ TEST_P(StoreDamageTest, MovesTheFileAsideWholeAndStartsEmpty) {
 
   // The new store works, and the next start finds it whole.
   store->set("scene", std::int64_t{1});
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
   store.reset();
   console.clear();
   EXPECT_EQ(openStore()->get("scene"), StoreValue(std::int64_t{1}));
@@ -184,7 +184,7 @@ TEST_F(StoreRecoveryTest, SigkillInTheMiddleOfPlayKeepsTheLastSave) {
       for (std::int64_t round = 1;; ++round) {
         for (int k = 0; k < 20; ++k) store->set("group" + std::to_string(k), round);
         store->set("round", round);
-        if (!store->save()) _exit(2);
+        if (!store->saveAndWait()) _exit(2);
         if (write(fds[1], &round, sizeof round) != sizeof round) _exit(3);
       }
     }

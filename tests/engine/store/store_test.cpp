@@ -38,7 +38,7 @@ TEST_F(StoreTest, KeepsEveryValueTypeAcrossAReopen) {
   {
     auto store = openStore();
     for (const auto& c : cases) store->set(c.key, c.value);
-    ASSERT_TRUE(store->save());
+    ASSERT_TRUE(store->saveAndWait());
   }
   auto store = openStore();
   for (const auto& c : cases) {
@@ -54,7 +54,7 @@ TEST_F(StoreTest, KeepsEveryValueTypeAcrossAReopen) {
 TEST_F(StoreTest, SaveMakesTheFileEqualTheWorkingCopy) {
   auto store = openStore();
   for (int i = 0; i < 339; ++i) store->set("key" + std::to_string(i), std::int64_t{i % 3});
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
   EXPECT_EQ(Store::readFile(file()), store->all());  // readable while the store is open
 
   // A second round changes values and even their types.
@@ -63,7 +63,7 @@ TEST_F(StoreTest, SaveMakesTheFileEqualTheWorkingCopy) {
   store->set("key2", std::int64_t{40});
   store->set("new", std::int64_t{1});
   EXPECT_EQ(store->dirtyKeys().size(), 4u);
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
   EXPECT_TRUE(store->dirtyKeys().empty());
   auto working = store->all();
   EXPECT_EQ(Store::readFile(file()), working);
@@ -76,27 +76,27 @@ TEST_F(StoreTest, SaveWritesOnlyTheChangedKeys) {
   auto store = openStore();
   store->set("a", std::int64_t{1});
   store->set("b", std::int64_t{2});
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
   // Another writer changes b behind the store's back: only a save of b may undo that.
   rawSql(file(), "UPDATE store SET value = 99 WHERE key = 'b'");
 
   store->set("a", std::int64_t{5});
   store->set("b", std::int64_t{2});  // the value it already holds: no change
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
   auto disk = Store::readFile(file());
   EXPECT_EQ(disk.at("a"), StoreValue(std::int64_t{5}));
   EXPECT_EQ(disk.at("b"), StoreValue(std::int64_t{99}));
 
   // The same number as a real is a change of type, so it is written.
   store->set("b", 2.0);
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
   EXPECT_EQ(Store::readFile(file()).at("b"), StoreValue(2.0));
 }
 
 TEST_F(StoreTest, FailedSaveKeepsTheKeysForTheNextSave) {
   auto store = openStore();
   store->set("scene", std::int64_t{3});
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
 
   // Another connection holds the write lock, so the save cannot begin its transaction.
   sqlite3* other = nullptr;
@@ -105,7 +105,7 @@ TEST_F(StoreTest, FailedSaveKeepsTheKeysForTheNextSave) {
 
   store->set("scene", std::int64_t{4});
   store->set("items[1]", std::string("hammer"));
-  EXPECT_FALSE(store->save());
+  EXPECT_FALSE(store->saveAndWait());
   ASSERT_EQ(console.lines().size(), 1u);
   EXPECT_NE(console.lines()[0].find("store: not saved to " + file()), std::string::npos)
       << console.lines()[0];
@@ -117,7 +117,7 @@ TEST_F(StoreTest, FailedSaveKeepsTheKeysForTheNextSave) {
   EXPECT_EQ(Store::readFile(file()).at("scene"), StoreValue(std::int64_t{3}));
 
   // The next save point writes what the failed one could not, with no new set.
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
   EXPECT_EQ(Store::readFile(file()), store->all());
   EXPECT_TRUE(store->dirtyKeys().empty());
 }
@@ -127,7 +127,7 @@ TEST_F(StoreTest, SetIfAbsentNeverOverridesSavedProgress) {
     auto store = openStore();
     EXPECT_TRUE(store->setIfAbsent("musicon", std::int64_t{1}));
     store->set("musicon", std::int64_t{0});
-    ASSERT_TRUE(store->save());
+    ASSERT_TRUE(store->saveAndWait());
   }
   auto store = openStore();
   EXPECT_FALSE(store->setIfAbsent("musicon", std::int64_t{1}));
@@ -144,7 +144,7 @@ TEST_F(StoreTest, RefusesNotANumberRatherThanStoringANull) {
   EXPECT_EQ(store->get("x"), StoreValue(1.5));
   EXPECT_FALSE(store->get("y").has_value());
   EXPECT_TRUE(console.contains("store: x not set: the value is not a number"));
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
   store.reset();
   EXPECT_EQ(openStore()->get("x"), StoreValue(1.5));
 }
@@ -161,7 +161,7 @@ TEST_F(StoreTest, AFolderThatCannotHoldTheFileIsLeftAloneAndSavesFail) {
 
   store->set("scene", std::int64_t{1});  // the game goes on on its working copy
   EXPECT_EQ(store->get("scene"), StoreValue(std::int64_t{1}));
-  EXPECT_FALSE(store->save());
+  EXPECT_FALSE(store->saveAndWait());
   EXPECT_EQ(console.lines().size(), 2u);
   EXPECT_EQ(readBytes(blocked), "not a folder");
 }
@@ -169,7 +169,7 @@ TEST_F(StoreTest, AFolderThatCannotHoldTheFileIsLeftAloneAndSavesFail) {
 TEST_F(StoreTest, OpenCreatesAMissingDataFolder) {
   auto store = Store::open(dir + "/a/b", "settings", console);
   store->set("k", std::int64_t{1});
-  ASSERT_TRUE(store->save());
+  ASSERT_TRUE(store->saveAndWait());
   EXPECT_EQ(Store::readFile(dir + "/a/b/settings.db").at("k"), StoreValue(std::int64_t{1}));
 }
 

@@ -34,7 +34,7 @@ GameHarness::GameHarness(Launch launch) {
     quiet.setEcho(false);
     auto store = Store::open(dir_.path(), "settings", quiet);
     for (const auto& [k, v] : launch.stored) store->set(k, v);
-    if (!store->save()) throw std::runtime_error("cannot seed the store");
+    if (!store->saveAndWait()) throw std::runtime_error("cannot seed the store");
   }
   Options opts;
   opts.headless = true;

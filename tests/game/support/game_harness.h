@@ -75,8 +75,11 @@ class GameHarness {
   // The scene change to game scene `number` by its name, settled.
   bool goToScene(int number);
 
-  // The store file as it is on disk now.
-  std::map<std::string, StoreValue> saved() const { return Store::readFile(storeFile()); }
+  // The store file as it is on disk once every save handed over is committed.
+  std::map<std::string, StoreValue> saved() const {
+    game_->storePath();  // waits for the writer
+    return Store::readFile(storeFile());
+  }
   std::optional<StoreValue> saved(const std::string& key) const;
 
   // Console lines written since `from` (an index into console().lines()).

@@ -1,0 +1,180 @@
+// The scene sweep: every registered screen in turn, twice, through the real window and
+// renderer on the stand-in pack (build/standin-pack beside this executable), on the
+// virtual clock as fast as frames draw. For each screen: its median frame, its first frame
+// (without the change) and the change's own work (old screen out, new one in, the save
+// handed over); then the targets over the sweep and the resident memory after each pass.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/engine.h"
+#include "engine/runtime/sdl_loop.h"
+#include "game/shell/game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPasses = 2;
+constexpr int kStayMs = 1200;  // virtual time on each screen
+constexpr double kChangeMedianTarget = 0.3, kChangeWorstTarget = 2.0;  // ms
+constexpr double kFirstFrameTarget = 3.0;  // times the screen's median frame
+
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double statusMiB(const char* key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + std::strlen(key)) / 1024;
+  return 0;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+  return v[v.size() / 2];
+}
+
+// One stay on a screen: the change that brought it, its first frame, the frames after.
+struct Stay {
+  std::string scene;
+  double changeMs = 0;      // the change's own work
+  double firstMs = -1;      // the frame that showed it, less the change
+  double firstDrawMs = 0;   // of which the draw calls (textures made and uploaded there)
+  std::vector<double> rest;  // every later frame
+};
+
+std::string packDir() {
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "standin-pack";
+  self[n] = 0;
+  return (fs::path(self).parent_path() / "standin-pack").string();
+}
+
+}  // namespace
+
+int main() {
+  const std::string pack = packDir();
+  if (!fs::exists(fs::path(pack) / "standin-art.txt")) {
+    std::fprintf(stderr, "scene_sweep: no stand-in pack in %s (build the standin-pack target)\n",
+                 pack.c_str());
+    return 1;
+  }
+  sk::Options o;
+  o.virtualClock = true;
+  o.echoConsole = false;
+  o.assets = pack;
+  char tmpl[] = "/tmp/shardkeep-sweep-XXXXXX";
+  o.dataDir = mkdtemp(tmpl) ? tmpl : fs::temp_directory_path().string();
+  o.configPath = SK_SOURCE_DIR "/config/shardkeep.ini";
+
+  sk::game::Game game(o);
+  game.start();
+  sk::ScriptWindow win(o, game.engine().console());
+  if (!win.ok()) {
+    std::fprintf(stderr, "scene_sweep: no window\n");
+    return 1;
+  }
+  const std::vector<std::string> screens = game.screens().names();
+  const std::string script = o.dataDir + "/sweep.sk";
+  {
+    std::ofstream out(script);
+    for (const std::string& name : screens)
+      out << "goto " << name << "\nsettle\nwait " << kStayMs << "\n";
+  }
+
+  sk::Engine& e = game.engine();
+  std::vector<Stay> stays;
+  Clock::time_point changeStart;
+  double pendingChange = -1;
+  auto chained = e.scenes().onChanged;
+  e.scenes().onChanging = [&](const std::string&) { changeStart = Clock::now(); };
+  e.scenes().onChanged = [&](const std::string& name) {
+    if (chained) chained(name);  // the preload starts here: part of the change
+    pendingChange = msBetween(changeStart, Clock::now());
+  };
+  double lastSubmit = 0;
+  win.onFrame = [&](sk::Engine& eng, double ms) {
+    const double submit = win.stats().submitMs - lastSubmit;
+    lastSubmit = win.stats().submitMs;
+    if (pendingChange >= 0) {
+      stays.push_back({eng.scenes().currentName(), pendingChange, std::max(0.0, ms - pendingChange), submit, {}});
+      pendingChange = -1;
+    } else if (!stays.empty()) {
+      stays.back().rest.push_back(ms);
+    }
+  };
+
+  std::printf("scene sweep: %zu screens, %d ms each, %d passes, through the window on %s\n",
+              screens.size(), kStayMs, kPasses, pack.c_str());
+  std::vector<double> rss;
+  int status = 0;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    sk::ScriptResult r = pass == 0 ? win.run(game, script) : win.runAgain(game, script);
+    if (r.failed) {
+      std::printf("pass %d FAILED: %s\n", pass + 1, r.messages.empty() ? "?" : r.messages.back().c_str());
+      status = 1;
+    }
+    rss.push_back(statusMiB("VmRSS:"));
+  }
+
+  // Per screen, over both passes: median frame, first frames, the change's work.
+  struct Row {
+    std::vector<double> frames, first, change, draw;
+  };
+  std::map<std::string, Row> rows;
+  for (const Stay& s : stays) {
+    Row& r = rows[s.scene];
+    r.frames.insert(r.frames.end(), s.rest.begin(), s.rest.end());
+    r.first.push_back(s.firstMs);
+    r.change.push_back(s.changeMs);
+    r.draw.push_back(s.firstDrawMs);
+  }
+  std::printf("%-26s %8s %16s %16s %18s\n", "screen", "median", "first (1st/2nd)", "change (1st/2nd)",
+              "first's draw calls");
+  std::vector<double> changes;
+  int firstMissed = 0;
+  double worstRatio = 0;
+  std::string worstRatioScene;
+  for (auto& [scene, r] : rows) {
+    const double med = median(r.frames);
+    auto second = [](const std::vector<double>& v) { return v.size() > 1 ? v[1] : 0.0; };
+    std::printf("%-26s %8.2f %7.2f/%-8.2f %7.3f/%-8.3f %8.2f/%-8.2f\n", scene.c_str(), med, r.first[0],
+                second(r.first), r.change[0], second(r.change), r.draw[0], second(r.draw));
+    changes.insert(changes.end(), r.change.begin(), r.change.end());
+    for (double f : r.first) {
+      const double ratio = med > 0 ? f / med : 0;
+      if (ratio > kFirstFrameTarget) ++firstMissed;
+      if (ratio > worstRatio) worstRatio = ratio, worstRatioScene = scene;
+    }
+  }
+  std::sort(changes.begin(), changes.end());
+  const double changeMedian = median(changes), changeWorst = changes.empty() ? 0 : changes.back();
+  std::printf("\nchanges: %zu; the change's own work: median %.3f ms (target at most %.1f: %s),"
+              " worst %.3f ms (target at most %.1f: %s)\n",
+              changes.size(), changeMedian, kChangeMedianTarget,
+              changeMedian <= kChangeMedianTarget ? "met" : "MISSED", changeWorst, kChangeWorstTarget,
+              changeWorst <= kChangeWorstTarget ? "met" : "MISSED");
+  std::printf("first frames over %.0fx their screen's median: %d of %zu (worst %.1fx, %s): %s\n",
+              kFirstFrameTarget, firstMissed, stays.size(), worstRatio, worstRatioScene.c_str(),
+              firstMissed == 0 ? "met" : "MISSED");
+  for (int pass = 0; pass < kPasses; ++pass)
+    std::printf("RSS after pass %d: %.1f MiB\n", pass + 1, rss[static_cast<std::size_t>(pass)]);
+  std::error_code ec;
+  fs::remove_all(o.dataDir, ec);
+  return status;
+}
