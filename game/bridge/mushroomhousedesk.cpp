@@ -76,7 +76,7 @@ class MushroomHouseDesk : public AreaScene {
   void touchSlot() {
     State& s = state();
     if (s.kniferemove == 0) {
-      if (take(Item::knife)) knife_->visible = false;
+      take(Item::knife, knife_.get());
     } else if (s.charmselected == 1) {
       consumeitem(game(), Item::charm);
       game().playsound(hatchSound_);

@@ -28,7 +28,7 @@ class MausDoorRoom : public MausScene {
     auto token = picture(kTokenDevotion);
     token->visible = state().tokendevotionremove != 1;
     touchable(token, [this, t = token.get()](const TouchEvent&) {
-      if (take(Item::tokendevotion)) t->visible = false;
+      take(Item::tokendevotion, t);
     });
     for (const Way& d : kDoors) way(d);
   }

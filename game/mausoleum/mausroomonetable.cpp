@@ -43,7 +43,7 @@ class MausRoomOneTable : public MausScene {
     auto token = picture(kTokenLife);
     token->visible = state().tokenliferemove != 1;
     touchable(token, [this, t = token.get()](const TouchEvent&) {
-      if (take(Item::tokenlife)) t->visible = false;
+      take(Item::tokenlife, t);
     });
     withTalisman_ = picture(kVaseTalisman, false);
     empty_ = picture(kVaseEmpty, false);

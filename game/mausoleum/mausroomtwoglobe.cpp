@@ -45,7 +45,7 @@ class MausRoomTwoGlobe : public MausScene {
     auto token = picture(kTokenSolace);
     token->visible = s.tokensolaceremove != 1;
     touchable(token, [this, t = token.get()](const TouchEvent&) {
-      if (take(Item::tokensolace)) t->visible = false;
+      take(Item::tokensolace, t);
     });
     talisman_ = picture(kTalisman, s.talismanplaced == 1);
     for (std::size_t i = 0; i < kSymbols.size(); ++i) symbols_[i] = picture(kSymbols[i], false);

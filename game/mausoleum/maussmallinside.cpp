@@ -62,7 +62,7 @@ class MausSmallInside : public AreaScene {
     hammer_ = picture(kHammer);
     starRelic_ = picture(kStarRelic);
     touchable(starRelic_, [this](const TouchEvent&) {
-      if (take(Item::relicstar)) starRelic_->visible = false;
+      take(Item::relicstar, starRelic_.get());
     });
     for (std::size_t k : kGlowOrder) glows_[k] = picture(kSymbols[k].glow, false);
     honorKey_ = picture(kHonorKey, false);

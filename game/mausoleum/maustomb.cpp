@@ -24,7 +24,7 @@ class MausTomb : public AreaScene {
     auto ladder = picture(kLadder);
     ladder->visible = state().ladderremove == 0;
     touchable(ladder, [this, shown = ladder.get()](const TouchEvent&) {
-      if (take(Item::ladder)) shown->visible = false;
+      take(Item::ladder, shown);
     });
     hotspot(kDoor, [this, &steps](const TouchEvent&) { leadto("maustombinside", "maustombinsidec", &steps); });
     hotspot(kSide, [this](const TouchEvent&) { leadto("maustombelephant", "maustombelephantc"); });

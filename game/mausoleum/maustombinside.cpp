@@ -88,7 +88,7 @@ class MausTombInside : public AreaScene {
   void touchRelic() {
     State& s = state();
     if (s.tombunlocked == 1 && s.relicearthremove == 0) {
-      if (take(Item::relicearth)) relic_->visible = false;
+      take(Item::relicearth, relic_.get());
     } else if (s.tombunlocked == 0) {
       popupmessage(game(), "The ancient markings on the wall illuminate the tomb.");
     }

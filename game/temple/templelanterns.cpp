@@ -55,9 +55,9 @@ constexpr Spot kLeftWall{113, 53, 143, 160};
 constexpr Spot kRightWall{113, 53, 341, 160};
 constexpr Spot kDoor{73, 99, 243, 160};
 
-class TempleLanterns : public ZenScene {
+class TempleLanterns : public AreaScene {
  public:
-  explicit TempleLanterns(Game& game) : ZenScene(game, "templelanterns") {}
+  explicit TempleLanterns(Game& game) : AreaScene(game, "templelanterns") {}
 
  protected:
   void reset() override {

@@ -32,9 +32,9 @@ constexpr Micros kFade = ms(200);
 
 constexpr float heightof(int pos) { return pos == 2 ? kHigh : kLow; }
 
-class TempleLanternsColorWall : public ZenScene {
+class TempleLanternsColorWall : public AreaScene {
  public:
-  explicit TempleLanternsColorWall(Game& game) : ZenScene(game, "templelanternscolorwall") {}
+  explicit TempleLanternsColorWall(Game& game) : AreaScene(game, "templelanternscolorwall") {}
 
  protected:
   void reset() override { lock_ = 1; }

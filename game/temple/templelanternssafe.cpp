@@ -33,9 +33,9 @@ constexpr Spot kTopSwitch{72, 72, 400, 67};
 constexpr Spot kBottomSwitch{82, 82, 396, 172};
 constexpr Picture kHatch{"images/botswitchopen.jpg", 144, 150, 408, 179};
 
-class TempleLanternsSafe : public ZenScene {
+class TempleLanternsSafe : public AreaScene {
  public:
-  explicit TempleLanternsSafe(Game& game) : ZenScene(game, "templelanternssafe") {}
+  explicit TempleLanternsSafe(Game& game) : AreaScene(game, "templelanternssafe") {}
 
  protected:
   void reset() override {

@@ -51,9 +51,9 @@ effects::FlareVariant flares() {
           {{"E5", 115, 68, -45, 0.5f}, {"E6", 377, 68, -45, 0.5f}, {"E7", 377, 179, -45, 0.5f}, {"E8", 115, 179, -45, 0.5f}}};
 }
 
-class TempleShrineClose : public ZenScene {
+class TempleShrineClose : public AreaScene {
  public:
-  explicit TempleShrineClose(Game& game) : ZenScene(game, "templeshrineclose") {}
+  explicit TempleShrineClose(Game& game) : AreaScene(game, "templeshrineclose") {}
 
  protected:
   void reset() override { ready_ = 1; }

@@ -22,9 +22,9 @@ constexpr Lead kCompartment{{48, 58, 160, 103}, "templezencompartment"};
 constexpr Picture kStoneShard{"images/zenstoneafar.jpg", 26, 44, 236, 121};
 constexpr Picture kStoneTaken{"images/zenstonetakenafar.jpg", 26, 44, 236, 121};
 
-class TempleZen : public ZenScene {
+class TempleZen : public AreaScene {
  public:
-  explicit TempleZen(Game& game) : ZenScene(game, "templezen") {}
+  explicit TempleZen(Game& game) : AreaScene(game, "templezen") {}
 
  protected:
   void build() override {

@@ -14,9 +14,9 @@ namespace {
 constexpr Picture kOpen{"images/zenchestopen.jpg", 332, 244, 288, 122};
 constexpr Picture kMallet{"images/malletpickup.jpg", 154, 182, 235, 131};
 
-class TempleZenCompartment : public ZenScene {
+class TempleZenCompartment : public AreaScene {
  public:
-  explicit TempleZenCompartment(Game& game) : ZenScene(game, "templezencompartment") {}
+  explicit TempleZenCompartment(Game& game) : AreaScene(game, "templezencompartment") {}
 
  protected:
   void build() override {

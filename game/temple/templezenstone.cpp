@@ -38,9 +38,9 @@ constexpr std::array<const char*, 4> kReveal = {"E5", "E6", "E2botarc", "E1botar
 constexpr Micros kRevealRun = ms(1500);
 constexpr Micros kFadeIn = ms(400);
 
-class TempleZenStone : public ZenScene {
+class TempleZenStone : public AreaScene {
  public:
-  explicit TempleZenStone(Game& game) : ZenScene(game, "templezenstone") {}
+  explicit TempleZenStone(Game& game) : AreaScene(game, "templezenstone") {}
 
  protected:
   void build() override {

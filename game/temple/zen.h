@@ -1,7 +1,6 @@
 // The temple's shrine close-up, lantern room, its two walls and the zen garden (game
 // scenes 83, 85 and 87-94): one registration per scene file, gathered by registerZen, on
-// the scene kit's base, and the puzzles' rules as plain
-// functions over progress.
+// the scene kit's base, and the puzzles' rules as plain functions over progress.
 #pragma once
 
 #include <array>
@@ -10,7 +9,6 @@
 #include "game/scenery/scenery.h"
 #include "game/shell/items.h"
 #include "game/shell/progress.h"
-#include "game/temple/temple.h"
 
 namespace sk::game {
 
@@ -20,9 +18,8 @@ namespace zen {
 
 using scenery::Picture;
 using scenery::Spot;
-using ZenScene = scenery::AreaScene;
-
-using temple::shown;
+using scenery::AreaScene;
+using scenery::shown;
 
 // The value a key holds in `p`.
 inline int valueof(const Progress& p, Key k) { return p.*keySpec(k).field; }

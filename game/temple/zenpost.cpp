@@ -31,9 +31,9 @@ constexpr float kShapeSize = 40, kSymbolSize = 50;
 
 using Symbols = std::array<std::array<std::shared_ptr<Image>, 4>, 3>;  // [colour setting][symbol]
 
-class ZenPostScene : public ZenScene {
+class ZenPostScene : public AreaScene {
  public:
-  ZenPostScene(Game& game, const ZenPost& post) : ZenScene(game, post.scene), post_(post) {}
+  ZenPostScene(Game& game, const ZenPost& post) : AreaScene(game, post.scene), post_(post) {}
 
  protected:
   void build() override {
