@@ -114,7 +114,7 @@ void Game::onSystemEvent(const std::string& type) {
 void Game::loadprogress() {
   state_->items = Slots{};
   repairStore(*box_, engine_->console());
-  box_->save();
+  box_->saveAndWait();  // start-up, not a frame: what it repaired is on disk before play
   copyFromStore(*box_, *state_);
 }
 
