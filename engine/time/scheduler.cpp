@@ -1,5 +1,6 @@
 // Delayed calls and tweens kept in creation order; each frame runs what is due in due
 // order, then moves the running tweens. Work made during a frame waits for the next.
+// Finished items nobody else holds are kept for reuse, so steady work allocates nothing.
 #include "engine/time/scheduler.h"
 
 #include <algorithm>
@@ -74,6 +75,17 @@ struct Item : Task {
   TweenTo to;
   std::vector<Track> tracks;
 
+  // Back to a fresh item, keeping the tracks' capacity.
+  void reset() {
+    isTween = done = cancelled = started = false;
+    fn = nullptr;
+    target.reset();
+    begin = duration = 0;
+    easing = Easing::Linear;
+    to = {};
+    tracks.clear();
+  }
+
   void cancel() override { cancelled = true; }
   bool pending() const override { return !done && !cancelled; }
 
@@ -109,11 +121,32 @@ struct Scheduler::Impl {
   // Kept between frames so that a frame allocates nothing; a nested frame gets fresh ones.
   std::vector<std::shared_ptr<Item>> due, running;
   std::vector<int> ids;
+  // Finished items no handle refers to any more; a held one is never reused, so its
+  // holder's cancel cannot reach the work that took its place.
+  static constexpr std::size_t kSpare = 64;
+  std::vector<std::shared_ptr<Item>> spare;
+
+  std::shared_ptr<Item> make() {
+    if (spare.empty()) return std::make_shared<Item>();
+    auto item = std::move(spare.back());
+    spare.pop_back();
+    return item;
+  }
 
   void prune() {
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [](const auto& i) { return !i->pending(); }),
-                items.end());
+    const std::size_t before = spare.size();
+    auto kept = items.begin();
+    for (auto& i : items) {
+      if (i->pending()) {
+        if (&*kept != &i) *kept = std::move(i);
+        ++kept;
+      } else if (i.use_count() == 1 && spare.size() < kSpare) {
+        spare.push_back(std::move(i));
+      }
+    }
+    items.erase(kept, items.end());
+    // What a cancelled call still captures goes now, as it would with the item.
+    for (std::size_t k = before; k < spare.size(); ++k) spare[k]->reset();
   }
 };
 
@@ -121,7 +154,7 @@ Scheduler::Scheduler() : impl_(std::make_unique<Impl>()) {}
 Scheduler::~Scheduler() = default;
 
 TaskHandle Scheduler::after(Micros delay, std::function<void()> fn) {
-  auto item = std::make_shared<Item>();
+  auto item = impl_->make();
   item->seq = impl_->nextSeq++;
   item->due = now_ + std::max<Micros>(0, delay);
   item->fn = std::move(fn);
@@ -131,7 +164,7 @@ TaskHandle Scheduler::after(Micros delay, std::function<void()> fn) {
 
 TaskHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, const TweenTo& to,
                             TweenOptions opts) {
-  auto item = std::make_shared<Item>();
+  auto item = impl_->make();
   item->isTween = true;
   item->seq = impl_->nextSeq++;
   item->target = target;
@@ -162,7 +195,8 @@ void Scheduler::runFrame(Micros t) {
   due.clear();
   for (const auto& i : impl_->items)
     if (i->pending() && i->seq < frameSeq && i->due <= now_) due.push_back(i);
-  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+  // Creation order breaks every tie, so a plain sort (which needs no buffer) is stable.
+  std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
     if (a->due != b->due) return a->due < b->due;
     if (a->isTween != b->isTween) return a->isTween;
     return a->seq < b->seq;
@@ -185,11 +219,11 @@ void Scheduler::runFrame(Micros t) {
   for (const auto& i : running)
     if (i->pending()) i->apply(now_);
 
-  impl_->prune();
-
-  // Released before the listeners run: they may free what the items hold.
+  // Released before pruning, so finished items can be kept for reuse, and before the
+  // listeners run: they may free what the items hold.
   due.clear();
   running.clear();
+  impl_->prune();
   impl_->due = std::move(due);
   impl_->running = std::move(running);
 

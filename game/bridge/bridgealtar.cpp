@@ -27,6 +27,14 @@ struct Shard {
   float sparkleX;
 };
 
+// A picture floating between two heights, and the name its legs are stashed under.
+struct Float {
+  std::shared_ptr<Image> pic;
+  float top = 0, bottom = 0;
+  std::string name;
+  bool down = true;
+};
+
 // In the order the pedestal tries the selected shards (and draws them).
 constexpr std::array<Shard, 3> kShards = {{
     {Item::redshard, Key::shardstrengthplaced, {"images/shardofstrengthplaced.png", 44, 96, 240, 99}, "flashE1",
@@ -89,19 +97,24 @@ class BridgeAltar : public AreaScene {
     crystal_ = picture(kCrystal, false);
     hotspot(kPedestal, [this](const TouchEvent&) { onTouchpedestal(); });
     for (std::size_t i = 0; i < kShards.size(); ++i)
-      floatdown(shards_[i], kShards[i].picture.y, kShardFloatBottom, "shardfloat" + std::to_string(i));
-    floatdown(crystal_, kCrystal.y, kCrystalFloatBottom, "shardfloatcrystal");
+      floats_[i] = {shards_[i], kShards[i].picture.y, kShardFloatBottom, "shardfloat" + std::to_string(i)};
+    floats_.back() = {crystal_, kCrystal.y, kCrystalFloatBottom, "shardfloatcrystal"};
+    for (Float& f : floats_) floatdown(f);
     refresh();
   }
 
  private:
-  // Down and up forever, shown or not.
-  void floatdown(const std::shared_ptr<Image>& pic, float top, float bottom, const std::string& name, bool down = true) {
+  // Down and up forever, shown or not. The leg's call captures only the float, so
+  // starting the next leg allocates nothing.
+  void floatdown(Float& f) {
     TweenOptions o;
     o.time = kFloat;
     o.easing = Easing::InOutQuad;
-    o.onComplete = [this, pic, top, bottom, name, down] { floatdown(pic, top, bottom, name, !down); };
-    game().transitionStash().put(name, game().engine().time().tween(pic, TweenTo{.y = down ? bottom : top}, o));
+    o.onComplete = [this, &f] {
+      f.down = !f.down;
+      floatdown(f);
+    };
+    game().transitionStash().put(f.name, game().engine().time().tween(f.pic, TweenTo{.y = f.down ? f.bottom : f.top}, o));
   }
 
   void onTouchpedestal() {
@@ -190,6 +203,7 @@ class BridgeAltar : public AreaScene {
   std::array<std::shared_ptr<Emitter>, 3> sparkles_;
   std::array<std::shared_ptr<Image>, 3> shards_;
   std::shared_ptr<Image> crystal_;
+  std::array<Float, 4> floats_;  // the three shards', then the crystal's
 };
 
 }  // namespace

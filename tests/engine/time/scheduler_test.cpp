@@ -179,6 +179,65 @@ TEST(FrameOrder, WorkStartedDuringAFrameTakesThatFramesTime) {
   EXPECT_EQ(zero, 1);
 }
 
+// Finished work is reused for new work; none of it may leak into what takes its place.
+struct Reused : Clocked {
+  std::shared_ptr<Rect> r = std::make_shared<Rect>(1, 1);
+  // Leaves finished, cancelled and finished-tween items behind, none of them still held.
+  Reused() {
+    for (int i = 0; i < 4; ++i) {
+      s.after(0, [] {});
+      s.after(ms(500), [] {})->cancel();
+      s.tween(r, {.x = 7.f}, {.time = 0});
+    }
+    frames(1);
+  }
+};
+
+TEST(ReusedWork, KeepsDueOrderAndRunsThoughTheItemWasCancelled) {
+  Reused c;
+  std::vector<std::string> log;
+  c.s.after(ms(200), [&] { log.push_back("call200"); });
+  c.s.tween(c.r, {.y = 1.f}, {.time = ms(200), .onComplete = [&] { log.push_back("tween200"); }});
+  c.s.after(ms(150), [&] { log.push_back("call150"); });
+  c.s.after(ms(200), [&] { log.push_back("call200b"); });
+  c.frames(6);
+  std::vector<std::string> want{"call150", "tween200", "call200", "call200b"};
+  EXPECT_EQ(log, want);
+}
+
+TEST(ReusedWork, ATweenDrivesOnlyItsOwnProperties) {
+  Reused c;
+  c.r->x = 3;
+  c.s.tween(c.r, {.y = 10.f}, {.time = ms(100)});
+  c.frames(3);
+  EXPECT_FLOAT_EQ(c.r->y, 10);
+  EXPECT_FLOAT_EQ(c.r->x, 3);  // not the earlier tweens' 7
+}
+
+TEST(ReusedWork, AHandleKeptAfterItsWorkRanNeverReachesNewWork) {
+  Clocked c;
+  auto kept = c.s.after(0, [] {});
+  c.frames(1);
+  int runs = 0;
+  std::vector<TaskHandle> fresh;
+  for (int i = 0; i < 8; ++i) fresh.push_back(c.s.after(ms(100), [&] { ++runs; }));
+  for (const auto& h : fresh) EXPECT_NE(h, kept);
+  kept->cancel();
+  EXPECT_FALSE(kept->pending());
+  c.frames(3);
+  EXPECT_EQ(runs, 8);
+}
+
+TEST(ReusedWork, ACancelledCallLetsGoOfWhatItCapturedAtTheNextFrame) {
+  Clocked c;
+  auto held = std::make_shared<int>(1);
+  std::weak_ptr<int> watch = held;
+  c.s.after(ms(500), [held] {})->cancel();
+  held.reset();
+  c.frames(1);
+  EXPECT_TRUE(watch.expired());
+}
+
 TEST(FrameListeners, MayBeAddedAndRemovedInsideAFrame) {
   Clocked c;
   int a = 0, b = 0;
