@@ -12,7 +12,7 @@ namespace sk::game {
 class Game;
 class ScreenRegistry;
 
-// Registers `hints`, `map` and `journal` over their stand-ins.
+// Registers `hints`, `map` and `journal`.
 void registerAids(ScreenRegistry& registry);
 
 namespace aids {

@@ -1,5 +1,5 @@
 // Registers the fortress bridge's scenes (19 to 25), the spirit gate (40) and the hub
-// views and podium of the tunnel and the mushroom house over the shell's stand-ins.
+// views and podium of the tunnel and the mushroom house.
 // Leans on the shell's screen registry and the scene kit.
 #include "game/bridge/bridgearea.h"
 

@@ -1,4 +1,4 @@
-// Registers the tunnel's and the mushroom house's scenes over their stand-ins; the
+// Registers the tunnel's and the mushroom house's scenes; the
 // podium check; see tunnelarea.h.
 #include "game/bridge/tunnelarea.h"
 

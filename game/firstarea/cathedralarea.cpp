@@ -1,5 +1,5 @@
-// Registers the cathedral area's scenes over the shell's stand-ins. Scene 19, where the
-// fortress gate leads, belongs to the next area (the shell's stand-in until it comes).
+// Registers the cathedral area's scenes. Scene 19, where the fortress gate leads,
+// belongs to the bridge area.
 // Leans on the shell's screen registry.
 #include "game/firstarea/cathedralarea.h"
 

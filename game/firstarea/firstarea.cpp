@@ -1,4 +1,4 @@
-// Registers the first area's scenes 1 to 7 over their stand-ins, from the one list of
+// Registers the first area's scenes 1 to 7 from the one list of
 // scenes in firstarea.h; the cathedral's scenes 8 to 18 register themselves apart.
 #include "game/firstarea/firstarea.h"
 

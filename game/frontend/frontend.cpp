@@ -1,4 +1,4 @@
-// Registers the six front-end screens under their names, replacing the stand-ins.
+// Registers the six front-end screens under their names.
 #include "game/frontend/frontend.h"
 
 namespace sk::game {

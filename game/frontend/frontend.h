@@ -1,5 +1,5 @@
 // The front end: the splash, the title, the options, how to play, more help and more
-// games, each built on the menu frame. registerFrontEnd puts them over the stand-ins.
+// games, each built on the menu frame. registerFrontEnd registers them.
 #pragma once
 
 #include "game/scenery/menuframe.h"

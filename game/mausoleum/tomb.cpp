@@ -1,4 +1,4 @@
-// Registers the tomb's and the small mausoleum's scenes over the shell's stand-ins, and
+// Registers the tomb's and the small mausoleum's scenes, and
 // holds their flare tint. Leans on the shell's screen registry.
 #include "game/mausoleum/tomb.h"
 

@@ -36,7 +36,7 @@ std::optional<int> backtarget(int number, const Progress& p) {
 std::optional<ScreenInfo> screenInfo(std::string_view name) {
   // The name is taken from the tables, so the row never points into the caller's text.
   if (int n = sceneNumberOf(name))
-    return ScreenInfo{kSceneNumbers[static_cast<std::size_t>(n)], ScreenKind::game, n, true, ""};
+    return ScreenInfo{kSceneNumbers[static_cast<std::size_t>(n)], ScreenKind::game, n, true};
   for (const ScreenInfo& s : kOtherScreens)
     if (s.name == name) return s;
   return std::nullopt;

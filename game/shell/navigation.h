@@ -109,37 +109,35 @@ std::optional<int> backtarget(int number, const Progress& p);
 
 // Every screen the game can show. Game scenes store their number; the other screens
 // do not and hide the bar. `stopsound` says whether leaving the screen stops the sounds
-// on channels 6 to 21; `next` is where a stand-in leads on a tap ("" for the screens
-// whose way on is a jump by number, which the stand-in takes itself).
+// on channels 6 to 21.
 enum class ScreenKind { game, other, blank };
 struct ScreenInfo {
   std::string_view name;
   ScreenKind kind;
   int number;
   bool stopsound;
-  std::string_view next;
 };
 
 // The 17 other screens and the blank template, in the order the game names them.
 inline constexpr ScreenInfo kOtherScreens[] = {
-    {"titlestart", ScreenKind::other, 0, false, "title"},
-    {"title", ScreenKind::other, 0, false, ""},
-    {"options", ScreenKind::other, 0, true, "title"},
-    {"howtoplay", ScreenKind::other, 0, true, "title"},
-    {"morehelp", ScreenKind::other, 0, true, "hints"},
-    {"moregames", ScreenKind::other, 0, true, "title"},
-    {"introone", ScreenKind::other, 0, false, "introtwo"},
-    {"introtwo", ScreenKind::other, 0, false, "introthree"},
-    {"introthree", ScreenKind::other, 0, false, ""},
-    {"endrestore", ScreenKind::other, 0, true, "endone"},
-    {"endone", ScreenKind::other, 0, true, "endtwo"},
-    {"endtwo", ScreenKind::other, 0, false, "endthree"},
-    {"endthree", ScreenKind::other, 0, false, "endcredits"},
-    {"endcredits", ScreenKind::other, 0, false, ""},
-    {"hints", ScreenKind::other, 0, true, ""},
-    {"map", ScreenKind::other, 0, true, ""},
-    {"journal", ScreenKind::other, 0, true, "map"},
-    {"template", ScreenKind::blank, 0, true, ""},
+    {"titlestart", ScreenKind::other, 0, false},
+    {"title", ScreenKind::other, 0, false},
+    {"options", ScreenKind::other, 0, true},
+    {"howtoplay", ScreenKind::other, 0, true},
+    {"morehelp", ScreenKind::other, 0, true},
+    {"moregames", ScreenKind::other, 0, true},
+    {"introone", ScreenKind::other, 0, false},
+    {"introtwo", ScreenKind::other, 0, false},
+    {"introthree", ScreenKind::other, 0, false},
+    {"endrestore", ScreenKind::other, 0, true},
+    {"endone", ScreenKind::other, 0, true},
+    {"endtwo", ScreenKind::other, 0, false},
+    {"endthree", ScreenKind::other, 0, false},
+    {"endcredits", ScreenKind::other, 0, false},
+    {"hints", ScreenKind::other, 0, true},
+    {"map", ScreenKind::other, 0, true},
+    {"journal", ScreenKind::other, 0, true},
+    {"template", ScreenKind::blank, 0, true},
 };
 
 // The row of any screen, game scenes included; nullopt for an unknown name.

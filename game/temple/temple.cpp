@@ -1,5 +1,5 @@
 // The temple area's registration: every scene file of game/temple adds its own screen
-// here; scenes not yet registered keep the shell's stand-ins. Leans on temple.h.
+// here. Leans on temple.h.
 #include "game/temple/temple.h"
 
 #include "game/shell/screens.h"
