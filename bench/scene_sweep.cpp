@@ -1,8 +1,9 @@
 // The scene sweep: every registered screen in turn, twice, through the real window and
 // renderer on the stand-in pack (build/standin-pack beside this executable), on the
 // virtual clock as fast as frames draw. For each screen: its median frame, its first frame
-// (without the change) and the change's own work (old screen out, new one in, the save
-// handed over); then the targets over the sweep and the resident memory after each pass.
+// shown (without the change), the frames held before it while its pictures were made (how
+// many, the longest) and the change's own work (old screen out, new one in, the save handed
+// over); then the targets over the sweep and the resident memory after each pass.
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,9 +52,11 @@ double median(std::vector<double> v) {
 // One stay on a screen: the change that brought it, its first frame, the frames after.
 struct Stay {
   std::string scene;
-  double changeMs = 0;      // the change's own work
-  double firstMs = -1;      // the frame that showed it, less the change
-  double firstDrawMs = 0;   // of which the draw calls (textures made and uploaded there)
+  double changeMs = 0;       // the change's own work
+  double firstMs = -1;       // the frame that first showed it (less the change, if it was that one)
+  double firstDrawMs = 0;    // of which the draw calls
+  int held = 0;              // frames before it, held back while its pictures were made
+  double heldMaxMs = 0;      // the longest of those (less the change)
   std::vector<double> rest;  // every later frame
 };
 
@@ -101,6 +104,7 @@ int main() {
   std::vector<Stay> stays;
   Clock::time_point changeStart;
   double pendingChange = -1;
+  bool showing = true;  // the current stay's screen has been shown
   auto chained = e.scenes().onChanged;
   e.scenes().onChanging = [&](const std::string&) { changeStart = Clock::now(); };
   e.scenes().onChanged = [&](const std::string& name) {
@@ -112,10 +116,21 @@ int main() {
     const double submit = win.stats().submitMs - lastSubmit;
     lastSubmit = win.stats().submitMs;
     if (pendingChange >= 0) {
-      stays.push_back({eng.scenes().currentName(), pendingChange, std::max(0.0, ms - pendingChange), submit, {}});
+      stays.push_back({eng.scenes().currentName(), pendingChange, -1, 0, 0, 0, {}});
+      ms = std::max(0.0, ms - pendingChange);
       pendingChange = -1;
-    } else if (!stays.empty()) {
-      stays.back().rest.push_back(ms);
+      showing = false;
+    }
+    if (stays.empty()) return;
+    Stay& s = stays.back();
+    if (showing) {
+      s.rest.push_back(ms);
+    } else if (win.stats().lastShown) {
+      s.firstMs = ms, s.firstDrawMs = submit;
+      showing = true;
+    } else {
+      ++s.held;
+      s.heldMaxMs = std::max(s.heldMaxMs, ms);
     }
   };
 
@@ -134,7 +149,8 @@ int main() {
 
   // Per screen, over both passes: median frame, first frames, the change's work.
   struct Row {
-    std::vector<double> frames, first, change, draw;
+    std::vector<double> frames, first, change, draw, heldMax;
+    std::vector<int> held;
   };
   std::map<std::string, Row> rows;
   for (const Stay& s : stays) {
@@ -143,23 +159,32 @@ int main() {
     r.first.push_back(s.firstMs);
     r.change.push_back(s.changeMs);
     r.draw.push_back(s.firstDrawMs);
+    r.held.push_back(s.held);
+    r.heldMax.push_back(s.heldMaxMs);
   }
-  std::printf("%-26s %8s %16s %16s %18s\n", "screen", "median", "first (1st/2nd)", "change (1st/2nd)",
-              "first's draw calls");
+  std::printf("%-26s %8s %16s %16s %18s %18s\n", "screen", "median", "first (1st/2nd)",
+              "change (1st/2nd)", "first's draw calls", "held: frames, max");
   std::vector<double> changes;
-  int firstMissed = 0;
-  double worstRatio = 0;
-  std::string worstRatioScene;
+  std::vector<int> helds;
+  int firstMissed = 0, heldMissed = 0, neverShown = 0;
+  double worstRatio = 0, worstHeldRatio = 0;
+  std::string worstRatioScene, worstHeldScene;
   for (auto& [scene, r] : rows) {
     const double med = median(r.frames);
-    auto second = [](const std::vector<double>& v) { return v.size() > 1 ? v[1] : 0.0; };
-    std::printf("%-26s %8.2f %7.2f/%-8.2f %7.3f/%-8.3f %8.2f/%-8.2f\n", scene.c_str(), med, r.first[0],
-                second(r.first), r.change[0], second(r.change), r.draw[0], second(r.draw));
+    auto second = [](const auto& v) { return v.size() > 1 ? v[1] : 0; };
+    std::printf("%-26s %8.2f %7.2f/%-8.2f %7.3f/%-8.3f %8.2f/%-8.2f %3d/%-3d %5.2f/%-5.2f\n",
+                scene.c_str(), med, r.first[0], second(r.first), r.change[0], second(r.change),
+                r.draw[0], second(r.draw), r.held[0], second(r.held), r.heldMax[0], second(r.heldMax));
     changes.insert(changes.end(), r.change.begin(), r.change.end());
-    for (double f : r.first) {
-      const double ratio = med > 0 ? f / med : 0;
+    helds.insert(helds.end(), r.held.begin(), r.held.end());
+    for (std::size_t i = 0; i < r.first.size(); ++i) {
+      if (r.first[i] < 0) ++neverShown;
+      const double ratio = med > 0 ? r.first[i] / med : 0;
       if (ratio > kFirstFrameTarget) ++firstMissed;
       if (ratio > worstRatio) worstRatio = ratio, worstRatioScene = scene;
+      const double heldRatio = med > 0 ? r.heldMax[i] / med : 0;
+      if (heldRatio > kFirstFrameTarget) ++heldMissed;
+      if (heldRatio > worstHeldRatio) worstHeldRatio = heldRatio, worstHeldScene = scene;
     }
   }
   std::sort(changes.begin(), changes.end());
@@ -169,9 +194,15 @@ int main() {
               changes.size(), changeMedian, kChangeMedianTarget,
               changeMedian <= kChangeMedianTarget ? "met" : "MISSED", changeWorst, kChangeWorstTarget,
               changeWorst <= kChangeWorstTarget ? "met" : "MISSED");
-  std::printf("first frames over %.0fx their screen's median: %d of %zu (worst %.1fx, %s): %s\n",
+  std::printf("first frames shown over %.0fx their screen's median: %d of %zu (worst %.1fx, %s): %s\n",
               kFirstFrameTarget, firstMissed, stays.size(), worstRatio, worstRatioScene.c_str(),
-              firstMissed == 0 ? "met" : "MISSED");
+              firstMissed == 0 && neverShown == 0 ? "met" : "MISSED");
+  std::sort(helds.begin(), helds.end());
+  std::printf("frames held before the first shown: median %d, worst %d; never shown: %d;"
+              " held frames over %.0fx the median: %d (worst %.1fx, %s): %s\n",
+              helds.empty() ? 0 : helds[helds.size() / 2], helds.empty() ? 0 : helds.back(),
+              neverShown, kFirstFrameTarget, heldMissed, worstHeldRatio, worstHeldScene.c_str(),
+              heldMissed == 0 ? "met" : "MISSED");
   for (int pass = 0; pass < kPasses; ++pass)
     std::printf("RSS after pass %d: %.1f MiB\n", pass + 1, rss[static_cast<std::size_t>(pass)]);
   std::error_code ec;

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -157,11 +158,18 @@ AssetImages::Decoded AssetImages::decodeNow(const std::string& file) {
   d.surface = IMG_Load(path.c_str());
   if (!d.surface) {
     d.why = IMG_GetError();  // SDL keeps its error per thread
-  } else if (d.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    // The textures' own layout: converted here, on the decoding thread, the upload is a copy.
-    if (SDL_Surface* c = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
-      SDL_FreeSurface(d.surface);
-      d.surface = c;
+  } else {
+    // The textures' own layout, converted here on the decoding thread so the upload is a
+    // copy; an opaque picture keeps no alpha, so it is drawn without blending.
+    const SDL_PixelFormat* f = d.surface->format;
+    const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(f->format) && !SDL_ISPIXELFORMAT_INDEXED(f->format) &&
+                        f->Amask == 0 && !SDL_HasColorKey(d.surface);
+    const Uint32 want = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (f->format != want) {
+      if (SDL_Surface* c = SDL_ConvertSurfaceFormat(d.surface, want, 0)) {
+        SDL_FreeSurface(d.surface);
+        d.surface = c;
+      }
     }
   }
   std::lock_guard<std::mutex> lock(mutex_);
@@ -194,6 +202,47 @@ SDL_Surface* AssetImages::takeSurface(const std::string& file) {
   return d.surface;
 }
 
+SDL_Surface* AssetImages::takeReady(const std::string& file, bool& waiting) {
+  waiting = false;
+  if (!preloading()) return takeSurface(file);
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto it = decoded_.find(file);
+  if (it == decoded_.end()) {
+    startLocked(file);
+    waiting = true;
+    return nullptr;
+  }
+  if (!it->second.done) {
+    waiting = true;
+    return nullptr;
+  }
+  Decoded d = std::move(it->second);
+  decoded_.erase(it);
+  lock.unlock();
+  report(file, d);
+  return d.surface;
+}
+
+void AssetImages::made(const std::string& file) {
+  if (!preloading() || file.empty()) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!decoded_.count(file) && !resident_(file)) startLocked(file);
+}
+
+void AssetImages::startLocked(std::string file) {
+  decoded_.emplace(file, Decoded{});
+  queue_.push_back(file);
+  wanted_.push_back(std::move(file));
+  ++started_;
+  if (workers_.empty()) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // the decoders' libraries load once, here
+    int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMaxWorkers);
+    stopping_ = false;
+    for (int i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+  }
+  jobs_.notify_one();
+}
+
 void AssetImages::setPreloader(std::function<bool(const std::string&)> resident) {
   resident_ = std::move(resident);
   if (!resident_) {
@@ -211,20 +260,19 @@ void AssetImages::sceneChanged(const Group& root) {
   collectImages(root, true, files, later);
   files.insert(files.end(), later.begin(), later.end());
   std::lock_guard<std::mutex> lock(mutex_);
-  for (std::string& file : files) {
-    if (decoded_.count(file) || resident_(file)) continue;
-    decoded_.emplace(file, Decoded{});
-    queue_.push_back(file);
-    wanted_.push_back(std::move(file));
-  }
-  if (queue_.empty()) return;
-  if (workers_.empty()) {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // the decoders' libraries load once, here
-    int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMaxWorkers);
-    stopping_ = false;
-    for (int i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
-  }
-  jobs_.notify_all();
+  for (std::string& file : files)
+    if (!decoded_.count(file) && !resident_(file)) startLocked(std::move(file));
+}
+
+std::uint64_t AssetImages::finished() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return finished_;
+}
+
+void AssetImages::awaitFinished(std::uint64_t after, double timeoutMs) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  ready_.wait_for(lock, std::chrono::duration<double, std::milli>(timeoutMs),
+                  [&] { return finished_ > after || stopping_; });
 }
 
 bool AssetImages::decodedAhead(const std::string& file) const {
@@ -255,6 +303,7 @@ void AssetImages::work() {
     } else if (d.surface) {
       SDL_FreeSurface(d.surface);  // dropped meanwhile
     }
+    ++finished_;
     ready_.notify_all();
   }
 }

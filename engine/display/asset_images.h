@@ -47,6 +47,12 @@ class AssetImages : public ImageProbe {
   // there is one (waiting for its worker), else decoded now. Null, after the file is named,
   // when it is missing or unreadable.
   SDL_Surface* takeSurface(const std::string& file);
+  // The same without waiting: null with waiting set while its decode runs (started now on a
+  // worker when none was, with a preloader; without one it decodes now).
+  SDL_Surface* takeReady(const std::string& file, bool& waiting);
+  // An image of file was made: with a preloader, its decode starts on a worker unless its
+  // texture is held or a decode is already under way.
+  void made(const std::string& file) override;
 
   // A renderer that makes textures from what is decoded ahead; null detaches it and drops
   // pictures decoded for it. resident(file) tells whether it already holds file's texture.
@@ -56,8 +62,14 @@ class AssetImages : public ImageProbe {
   // not resident starts decoding on a worker. Always counts a change.
   void sceneChanged(const Group& root);
   std::uint64_t changes() const { return changes_; }
-  // The files started by sceneChanged since the last call, those shown at once first.
+  // Decodes started ahead so far, by scene changes and by images made since.
+  std::uint64_t started() const { return started_; }
+  // The files started ahead since the last call, in the order they were started (a new
+  // scene's shown pictures before its hidden ones).
   std::vector<std::string> takeWanted();
+  // Decodes ahead finished so far, and waiting (up to timeoutMs) for more than after.
+  std::uint64_t finished() const;
+  void awaitFinished(std::uint64_t after, double timeoutMs);
   // Whether file's picture was decoded ahead and is ready to be taken without waiting.
   bool decodedAhead(const std::string& file) const;
 
@@ -96,6 +108,8 @@ class AssetImages : public ImageProbe {
 
   // Decodes path for file on the calling thread; counts it.
   Decoded decodeNow(const std::string& file);
+  // Queues file for a worker unless it is decoded, under way or resident; under mutex_.
+  void startLocked(std::string file);
   // Reports a failed decode on the console (main thread only).
   void report(const std::string& file, const Decoded& d);
   void work();
@@ -109,6 +123,7 @@ class AssetImages : public ImageProbe {
   std::set<std::string> misshapen_;
   std::function<bool(const std::string&)> resident_;
   std::uint64_t changes_ = 0;
+  std::uint64_t started_ = 0;
   std::vector<std::string> wanted_;
   std::size_t textureBudget_ = kDefaultTextureBudget;
   int sizeDecodes_ = 0;
@@ -120,6 +135,7 @@ class AssetImages : public ImageProbe {
   std::deque<std::string> queue_;
   std::map<std::string, int> decodeCounts_;
   std::uint64_t totalDecodes_ = 0;
+  std::uint64_t finished_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };

@@ -187,6 +187,7 @@ std::shared_ptr<Group> Stage::newGroup(Group* parent) {
 std::shared_ptr<Image> Stage::newImage(Group* parent, const std::string& file, float w, float h) {
   auto img = std::make_shared<Image>(file, w, h);
   parentOr(parent)->insert(img);
+  if (images_) images_->made(file);
   return img;
 }
 

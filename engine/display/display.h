@@ -184,6 +184,8 @@ class ImageProbe {
  public:
   virtual ~ImageProbe() = default;
   virtual bool size(const std::string& file, int& w, int& h) = 0;
+  // An image of file was made: a renderer may start on its picture now.
+  virtual void made(const std::string& file) { (void)file; }
 };
 
 // The root of drawing: the scene layer, the particle layer and the top layer (HUD).

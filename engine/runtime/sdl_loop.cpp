@@ -136,12 +136,20 @@ SdlWindow::~SdlWindow() {
 
 void drawFrame(SDL_Renderer* sdl, SdlRenderer& renderer, Stage& stage, FrameStats& stats) {
   Clock::time_point t0 = Clock::now();
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-  SDL_RenderClear(sdl);
-  renderer.draw(stage);
-  // SDL batches draw calls; flushing here keeps their submission on the engine's side.
-  SDL_RenderFlush(sdl);
+  bool shown = false;
+  if (renderer.ready(stage)) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    shown = renderer.draw(stage);
+    // SDL batches draw calls; flushing here keeps their submission on the engine's side.
+    SDL_RenderFlush(sdl);
+  }
   stats.submitMs += msSince(t0);
+  stats.lastShown = shown;
+  if (!shown) {
+    ++stats.held;
+    return;
+  }
   Clock::time_point t1 = Clock::now();
   SDL_RenderPresent(sdl);
   stats.presentMs += msSince(t1);
@@ -174,6 +182,7 @@ ScriptWindow::~ScriptWindow() {
 void ScriptWindow::attach(Engine& engine) {
   // The engine's own image finder, so missing files are named once for both.
   renderer_ = std::make_unique<SdlRenderer>(win_->renderer(), engine.images(), engine.fonts());
+  renderer_->setHolding(true);
   hook(engine);
 }
 
@@ -185,8 +194,17 @@ void ScriptWindow::hook(Engine& engine) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     drawFrame(win_->renderer(), *renderer_, e->stage(), stats_);
     ++stats_.frames;
+    // Frames run back to back here; a held frame waiting on a decode idles as long as a
+    // paced loop's frame would, which is no work of the frame's.
+    double idle = 0;
+    if (!stats_.lastShown && renderer_->waitingForDecodes()) {
+      const double t = steadyMs();
+      renderer_->awaitDecode(1000.0 / kFramesPerSecond);
+      idle = steadyMs() - t;
+      stats_.idleMs += idle;
+    }
     const double end = steadyMs();
-    if (onFrame) onFrame(*e, end - lastEnd_);
+    if (onFrame) onFrame(*e, end - lastEnd_ - idle);
     lastEnd_ = steadyMs();  // what onFrame itself takes is no frame's
   });
 }
@@ -234,6 +252,7 @@ int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested) {
     if (win.ok()) {
       // The engine's own image finder, so missing files are named once for both.
       SdlRenderer renderer(win.renderer(), engine.images(), engine.fonts());
+      renderer.setHolding(true);
       TouchInput input(engine);
       FrameStats stats;
       drawFrame(win.renderer(), renderer, engine.stage(), stats);

@@ -25,7 +25,10 @@ struct FrameStats {
   double stepMs = 0;     // engine.step(): timers, tweens, clips, particles
   double submitMs = 0;   // display list walk and every draw call, flushed to the driver
   double presentMs = 0;  // rasterising and presenting
+  double idleMs = 0;     // held frames waiting for a decode (a paced loop sleeps there)
   int frames = 0;
+  int held = 0;            // frames not shown: a picture they show was not ready yet
+  bool lastShown = true;  // whether the last frame was presented
   double engineMs() const { return stepMs + submitMs; }
 };
 
@@ -52,7 +55,8 @@ class SdlWindow {
 // there is ignored, so it cannot reach an object waiting off-screen.
 std::optional<SDL_FPoint> contentPoint(const SDL_Event& e);
 
-// Clears to black, draws the stage and presents, adding the times to stats.
+// Clears to black, draws the stage and presents, adding the times to stats. A holding
+// renderer may hold the frame back instead (nothing is drawn; the window keeps the last).
 void drawFrame(SDL_Renderer* sdl, SdlRenderer& renderer, Stage& stage, FrameStats& stats);
 
 // Runs `steps` engine frames, then draws once; the times go to stats.

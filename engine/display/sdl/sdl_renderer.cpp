@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <chrono>
 #include <unordered_set>
 
 #include "engine/display/asset_images.h"
@@ -23,8 +24,13 @@ namespace {
 // Text lines not drawn for this many draws go back to the cache, so a changing counter
 // does not pile up lines within one long scene.
 constexpr std::uint64_t kLineSweepEvery = 64;
-// Textures made per draw from pictures decoded ahead but not shown yet.
+// Textures made per draw, when not holding, from pictures decoded ahead but not shown yet.
 constexpr int kReadyPerDraw = 8;
+// Rows uploaded at least in one step of a texture being made within the budget.
+constexpr int kMinRows = 16;
+// What rendering a text line costs of the budget besides its pixels.
+constexpr std::size_t kLineCost = 16 * 1024;
+constexpr std::size_t kLinePixelCost = 6;
 constexpr float kPlaceholderLabelSize = 10;
 constexpr float kPi = 3.14159265358979f;
 
@@ -53,6 +59,11 @@ void collectShown(const DisplayObject& o, std::unordered_set<std::string>& out) 
 }
 
 bool isLineKey(const std::string& key) { return !key.empty() && key[0] == '\n'; }
+
+double steadyMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 std::string_view baseName(const std::string& file) {
   std::size_t slash = file.find_last_of('/');
@@ -83,8 +94,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrar
 
 SdlRenderer::~SdlRenderer() {
   if (preload_) images_.setPreloader({});
-  for (auto& [key, e] : textures_)
+  dropSpares();
+  for (auto& [key, e] : textures_) {
+    dropBuild(e);
     if (e.line.tex) SDL_DestroyTexture(e.line.tex);
+  }
 }
 
 bool SdlRenderer::holds(const std::string& file) const { return textures_.count(file) != 0; }
@@ -118,27 +132,121 @@ SDL_BlendMode SdlRenderer::blendMode(Blend blend) {
   return SDL_BLENDMODE_BLEND;
 }
 
-void SdlRenderer::draw(Stage& stage) {
+void SdlRenderer::beginFrame(Stage& stage) {
+  if (begun_) return;
+  begun_ = true;
   calls_ = 0;
   ++draws_;
-  // A new scene: what it shows waits for its decode at its first draw; the pictures it shows
-  // later become textures as their decodes finish, before they are shown.
-  const bool changed = images_.changes() != changesSeen_;
-  changesSeen_ = images_.changes();
-  if (changed) {
-    std::vector<std::string> wanted = images_.takeWanted();
-    pending_.insert(pending_.end(), wanted.begin(), wanted.end());
-  }
+  spent_ = 0;
+  budgetSpent_ = waitingDecode_ = incomplete_ = checked_ = false;
   float sx = 1, sy = 1;
   SDL_RenderGetScale(r_, &sx, &sy);
   pixelScale_ = std::max(0.25f, std::min(sx, sy));
+  finishedSeen_ = images_.finished();
+  // Pictures started ahead (a new scene's, or images made since) become textures as their
+  // decodes finish; whatever shows must be checked before the frame is drawn.
+  if (images_.started() != startedSeen_) {
+    startedSeen_ = images_.started();
+    std::vector<std::string> wanted = images_.takeWanted();
+    pending_.insert(pending_.end(), wanted.begin(), wanted.end());
+    suspect_ = true;
+  }
+  // A new scene: what the old one showed is released now, so its textures can be reused.
+  if (images_.changes() != changesSeen_) {
+    changesSeen_ = images_.changes();
+    suspect_ = true;
+    sweep(&stage);
+  }
+}
+
+bool SdlRenderer::ready(Stage& stage) {
+  beginFrame(stage);
+  if (!holding_ || !suspect_) return true;
+  checked_ = true;
+  const Group& root = stage.root();
+  if (!(root.visible && root.alpha > 0) || readyGroup(root)) {
+    suspect_ = false;
+    holdSince_ = -1;
+    return true;
+  }
+  const double now = steadyMs();
+  if (holdSince_ < 0) holdSince_ = now;
+  if (now - holdSince_ >= kMaxHoldMs) {
+    forced_ = true;  // held long enough: this frame waits for what it shows
+    return true;
+  }
+  ++held_;
+  begun_ = false;
+  return false;
+}
+
+bool SdlRenderer::readyGroup(const Group& g) {
+  bool ok = true;
+  for (const ObjectRef& child : g.children()) {
+    const DisplayObject& o = *child;
+    if (!o.visible || o.alpha <= 0) continue;
+    if (o.kind == DisplayObject::Kind::Group)
+      ok = readyGroup(static_cast<const Group&>(o)) && ok;
+    else if (o.kind == DisplayObject::Kind::Image)
+      ok = readyImage(static_cast<const Image&>(o)) && ok;
+    else if (o.kind == DisplayObject::Kind::Text)
+      ok = readyText(static_cast<const Text&>(o)) && ok;
+  }
+  sprites_.clear();
+  for (const ObjectRef& child : g.children())
+    if (child->visible && child->alpha > 0) child->overlaySprites(sprites_);
+  const std::string* last = nullptr;
+  for (const Sprite& sp : sprites_) {
+    if (!sp.image || sp.image == last) continue;
+    last = sp.image;
+    ok = imageEntry(*sp.image) != nullptr && ok;
+  }
+  return ok;
+}
+
+bool SdlRenderer::readyImage(const Image& img) {
+  const Entry* e = imageEntry(img.file);
+  if (!e) return false;
+  if (e->line.tex) return true;
+  const int px = labelPixels(img.w, img.h);  // a placeholder's label
+  return px <= 0 || lineTexture(baseName(img.file), px) || !incomplete_;
+}
+
+bool SdlRenderer::readyText(const Text& t) {
+  const int px = textPixels(t);
+  bool ok = true;
+  for (const std::string& text : t.lines()) {
+    if (text.empty()) continue;
+    const bool before = incomplete_;
+    incomplete_ = false;
+    lineTexture(text, px);
+    ok = !incomplete_ && ok;
+    incomplete_ = before || incomplete_;
+  }
+  return ok;
+}
+
+void SdlRenderer::awaitDecode(double timeoutMs) { images_.awaitFinished(finishedSeen_, timeoutMs); }
+
+bool SdlRenderer::draw(Stage& stage) {
+  beginFrame(stage);
+  begun_ = false;
   const Group& root = stage.root();
   if (root.visible && root.alpha > 0) drawGroup(root, root.localTransform(), root.alpha);
-  if (!pending_.empty()) makeReady();
-  if (changed)
-    sweep(&stage);
-  else if (draws_ % kLineSweepEvery == 0)
-    sweep(nullptr);
+  const bool complete = !incomplete_;
+  // Holding, hidden pictures wait for a frame that made nothing it shows.
+  if (!pending_.empty() && !(holding_ && checked_)) makeReady();
+  if (draws_ % kLineSweepEvery == 0) sweep(nullptr);
+  forced_ = false;
+  if (complete && pending_.empty() && !spares_.empty()) dropSpares();  // all made
+  if (!complete) {
+    // Something appeared that is not ready: this frame is not to be shown, the next checks.
+    suspect_ = true;
+    ++held_;
+    if (holdSince_ < 0) holdSince_ = steadyMs();
+    return false;
+  }
+  return true;
 }
 
 void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
@@ -170,11 +278,12 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
 }
 
 void SdlRenderer::drawImage(const Image& img, const Affine& m, float alpha) {
-  Entry& e = imageEntry(img.file);
-  if (SDL_Texture* tex = e.line.tex) {
-    if (!e.shapeChecked) {
-      e.shapeChecked = true;
-      images_.reportAspect(img.file, e.line.w, e.line.h, img.w, img.h);
+  Entry* e = imageEntry(img.file);
+  if (!e) return;  // not ready: the frame will not be shown
+  if (SDL_Texture* tex = e->line.tex) {
+    if (!e->shapeChecked) {
+      e->shapeChecked = true;
+      images_.reportAspect(img.file, e->line.w, e->line.h, img.w, img.h);
     }
     quad(tex, nullptr, m, img.w, img.h, Color{1, 1, 1, alpha}, img.blend);
   } else
@@ -185,15 +294,22 @@ void SdlRenderer::drawSprites(const Affine& m, float alpha) {
   // Sprites of one type share the very name, so a run is found by comparing pointers.
   const std::string* lastImage = nullptr;
   SDL_Texture* lastTexture = nullptr;
+  bool lastReady = true;
   auto textureOf = [&](const Sprite& s) {
     if (s.image && s.image != lastImage) {
       lastImage = s.image;
-      lastTexture = imageTexture(*s.image);
+      Entry* e = imageEntry(*s.image);
+      lastReady = e != nullptr;
+      lastTexture = e ? e->line.tex : nullptr;
     }
     return s.image ? lastTexture : nullptr;
   };
   for (std::size_t i = 0; i < sprites_.size();) {
     SDL_Texture* tex = textureOf(sprites_[i]);
+    if (sprites_[i].image && !lastReady) {
+      ++i;  // not ready: the frame will not be shown
+      continue;
+    }
     const Blend blend = sprites_[i].blend;
     const SDL_BlendMode mode = blendMode(blend);
     vertices_.clear();
@@ -254,6 +370,12 @@ bool SdlRenderer::appendSprite(const Sprite& s, const Affine& m, float alpha, bo
   return true;
 }
 
+int SdlRenderer::labelPixels(float w, float h) const {
+  const float size = std::min(kPlaceholderLabelSize, std::fabs(h) * 0.8f);
+  if (std::fabs(w) - 4 <= 0 || size < 4) return 0;
+  return static_cast<int>(std::lround(size * pixelScale_));
+}
+
 void SdlRenderer::drawPlaceholder(const std::string& file, const Affine& m, float w, float h,
                                   float alpha, Blend blend, bool labelled) {
   Color c = placeholderColor(file);
@@ -262,9 +384,9 @@ void SdlRenderer::drawPlaceholder(const std::string& file, const Affine& m, floa
   if (!labelled) return;
   // The label is cropped to the rectangle in the image's own space, so it turns with it.
   float room = std::fabs(w) - 4, roomH = std::fabs(h);
-  float size = std::min(kPlaceholderLabelSize, roomH * 0.8f);
-  if (room <= 0 || size < 4) return;
-  const Line* line = lineTexture(baseName(file), std::lround(size * pixelScale_));
+  const int px = labelPixels(w, h);
+  if (px <= 0) return;
+  const Line* line = lineTexture(baseName(file), px);
   if (!line) return;
   float lw = std::min(line->w / pixelScale_, room);
   float lh = std::min(line->h / pixelScale_, roomH);
@@ -273,9 +395,13 @@ void SdlRenderer::drawPlaceholder(const std::string& file, const Affine& m, floa
   quad(line->tex, &src, m, lw, lh, Color{1, 1, 1, alpha}, blend);
 }
 
+int SdlRenderer::textPixels(const Text& t) const {
+  return static_cast<int>(std::lround(t.size * pixelScale_));
+}
+
 void SdlRenderer::drawText(const Text& t, const Affine& m, float alpha) {
   const std::vector<std::string>& lines = t.lines();
-  int px = static_cast<int>(std::lround(t.size * pixelScale_));
+  const int px = textPixels(t);
   float lineH = fonts_.lineHeight(t.size);
   std::vector<const Line*>& drawn = textLines_;
   drawn.clear();
@@ -407,25 +533,116 @@ void SdlRenderer::geometry(SDL_Texture* tex, const SDL_Rect* src, const Affine& 
   SDL_RenderGeometry(r_, tex, v, 4, kIndices, 6);
 }
 
-SDL_Texture* SdlRenderer::imageTexture(const std::string& file) { return imageEntry(file).line.tex; }
+SDL_Texture* SdlRenderer::imageTexture(const std::string& file) {
+  Entry* e = imageEntry(file);
+  return e ? e->line.tex : nullptr;
+}
 
-SdlRenderer::Entry& SdlRenderer::imageEntry(const std::string& file) {
+SdlRenderer::Entry* SdlRenderer::imageEntry(const std::string& file) {
   // Particles of one type come in runs of the same file.
-  if (lastTexture_ != textures_.end() && lastTexture_->first == file) return adopt(lastTexture_);
-  auto it = textures_.find(file);
-  if (it != textures_.end()) {
+  Textures::iterator it = lastTexture_;
+  if (it == textures_.end() || it->first != file) {
+    it = textures_.find(file);
+    if (it == textures_.end()) {
+      SDL_Surface* s = nullptr;
+      if (unbounded()) {
+        s = images_.takeSurface(file);
+      } else {
+        bool waiting = false;
+        s = images_.takeReady(file, waiting);
+        if (waiting) {
+          waitingDecode_ = incomplete_ = true;
+          return nullptr;
+        }
+      }
+      // A failure too is kept: it is drawn as a placeholder from now on.
+      it = textures_.try_emplace(file).first;
+      it->second.building = s;
+    }
     lastTexture_ = it;
-    return adopt(it);
   }
-  // A failure too is kept: it is drawn as a placeholder from now on.
-  it = textures_.try_emplace(file).first;
-  lastTexture_ = it;
   Entry& e = adopt(it);
-  if (SDL_Surface* s = images_.takeSurface(file)) {
-    makeTexture(e, s);
-    if (!e.line.tex) images_.reportUnreadable(file, SDL_GetError());
+  if (e.building && !build(it->first, e)) {
+    incomplete_ = true;
+    return nullptr;
   }
-  return e;
+  return &e;
+}
+
+bool SdlRenderer::build(const std::string& file, Entry& e) {
+  SDL_Surface* s = e.building;
+  const std::size_t px = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
+  const bool free = unbounded();
+  if (!e.buildTex) {
+    if (!free && spent_ > 0 && spent_ + px > kBuildPixelsPerFrame) {
+      budgetSpent_ = true;
+      return false;
+    }
+    const Uint32 format = s->format->format;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+      e.buildTex = recycle(s->w, s->h, format);
+      if (!e.buildTex) {
+        e.buildTex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        spent_ += px;
+      }
+    }
+    if (!e.buildTex) {
+      // Another layout, or no texture of it: SDL converts and uploads it in one go.
+      spent_ += 2 * px;
+      e.building = nullptr;
+      makeTexture(e, s);
+      if (!e.line.tex) images_.reportUnreadable(file, SDL_GetError());
+      return true;
+    }
+    SDL_SetTextureScaleMode(e.buildTex, SDL_ScaleModeLinear);
+  }
+  const auto* pixels = static_cast<const Uint8*>(s->pixels);
+  while (e.rowsDone < s->h) {
+    int rows = s->h - e.rowsDone;
+    if (!free) {
+      if (spent_ >= kBuildPixelsPerFrame) {
+        budgetSpent_ = true;
+        return false;
+      }
+      const auto room = static_cast<int>((kBuildPixelsPerFrame - spent_) / static_cast<std::size_t>(s->w));
+      rows = std::min(rows, std::max(kMinRows, room));
+    }
+    SDL_Rect band{0, e.rowsDone, s->w, rows};
+    SDL_UpdateTexture(e.buildTex, &band, pixels + static_cast<std::ptrdiff_t>(e.rowsDone) * s->pitch,
+                      s->pitch);
+    e.rowsDone += rows;
+    spent_ += static_cast<std::size_t>(rows) * static_cast<std::size_t>(s->w);
+  }
+  e.line = {e.buildTex, s->w, s->h};
+  e.bytes = px * 4;
+  e.buildTex = nullptr;
+  e.rowsDone = 0;
+  e.building = nullptr;
+  SDL_FreeSurface(s);
+  return true;
+}
+
+SDL_Texture* SdlRenderer::recycle(int w, int h, Uint32 format) {
+  for (auto k = spares_.begin(); k != spares_.end(); ++k) {
+    if (k->w != w || k->h != h || k->format != format) continue;
+    SDL_Texture* tex = k->tex;
+    spares_.erase(k);
+    return tex;
+  }
+  return nullptr;
+}
+
+void SdlRenderer::dropSpares() {
+  for (const Spare& k : spares_) SDL_DestroyTexture(k.tex);
+  spares_.clear();
+}
+
+void SdlRenderer::dropBuild(Entry& e) {
+  if (e.buildTex) SDL_DestroyTexture(e.buildTex);
+  if (e.building) SDL_FreeSurface(e.building);
+  e.buildTex = nullptr;
+  e.building = nullptr;
+  e.rowsDone = 0;
 }
 
 SdlRenderer::Entry& SdlRenderer::adopt(Textures::iterator it) {
@@ -460,37 +677,64 @@ const SdlRenderer::Line* SdlRenderer::lineTexture(std::string_view text, int pix
     return it->second.line.tex ? &adopt(it).line : nullptr;
   TTF_Font* font = fonts_.font(static_cast<float>(pixelSize));
   if (!font) return nullptr;
+  // Rasterising a line costs several times its pixels; it waits when that would overrun.
+  int lw = 0, lh = 0;
+  TTF_SizeUTF8(font, lineKey_.c_str() + textAt, &lw, &lh);
+  const std::size_t cost =
+      kLineCost + kLinePixelCost * static_cast<std::size_t>(std::max(0, lw)) * static_cast<std::size_t>(std::max(0, lh));
+  if (!unbounded() && spent_ > 0 && spent_ + cost > kBuildPixelsPerFrame) {
+    budgetSpent_ = incomplete_ = true;
+    return nullptr;
+  }
   // Rendered white once; colour and alpha are applied per draw.
   SDL_Surface* s =
       TTF_RenderUTF8_Blended(font, lineKey_.c_str() + textAt, SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
   Entry& e = adopt(textures_.try_emplace(lineKey_).first);
   lastTexture_ = textures_.end();  // the insert may have rehashed
+  spent_ += cost;
   makeTexture(e, s);
   return e.line.tex ? &e.line : nullptr;
 }
 
 void SdlRenderer::makeReady() {
+  // Hidden pictures: they never hold a frame back, and holding, they get what the frame's
+  // budget leaves.
+  const bool incomplete = incomplete_, waiting = waitingDecode_, spent = budgetSpent_;
   int made = 0;
   std::erase_if(pending_, [&](const std::string& file) {
-    if (holds(file)) return true;  // drawn meanwhile
-    if (made >= kReadyPerDraw || !images_.decodedAhead(file)) return false;
+    auto it = textures_.find(file);
+    if (it != textures_.end() && !it->second.building) return true;  // drawn meanwhile
+    if (holding_ ? budgetSpent_ : made >= kReadyPerDraw) return false;
+    if (it == textures_.end() && !images_.decodedAhead(file)) return false;
     ++made;
-    imageTexture(file);
-    return true;
+    return imageEntry(file) != nullptr;
   });
+  incomplete_ = incomplete, waitingDecode_ = waiting, budgetSpent_ = spent;
 }
 
 void SdlRenderer::sweep(const Stage* stage) {
+  if (stage) dropSpares();  // the last scene's went unused
   std::unordered_set<std::string> shown;
   if (stage) collectShown(const_cast<Stage*>(stage)->root(), shown);
-  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+  // What the new stage holds comes out of the cache first, so the eviction spares it.
+  for (const std::string& file : shown)
+    if (auto it = textures_.find(file); it != textures_.end() && it->second.cached) adopt(it);
+  for (auto it = textures_.begin(); it != textures_.end();) {
     Entry& e = it->second;
+    if (e.building && stage && !shown.count(it->first)) {
+      // Left the stage before it was whole.
+      dropBuild(e);
+      if (lastTexture_ == it) lastTexture_ = textures_.end();
+      it = textures_.erase(it);
+      continue;
+    }
+    auto here = it++;
     if (e.cached || !e.line.tex || e.used == draws_) continue;
-    bool line = isLineKey(it->first);
+    bool line = isLineKey(here->first);
     if (!stage && !line) continue;  // images are swept only when the scene changes
-    if (!line && shown.count(it->first)) continue;  // hidden for now, still on stage
-    release(it);
+    if (!line && shown.count(here->first)) continue;  // hidden for now, still on stage
+    release(here);
   }
   evict();
 }
@@ -509,7 +753,13 @@ void SdlRenderer::evict() {
     cache_.pop_back();
     if (it == textures_.end()) continue;
     cachedBytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.line.tex);
+    Uint32 format = 0;
+    const Line& l = it->second.line;
+    if (holding_ && !isLineKey(it->first) &&
+        SDL_QueryTexture(l.tex, &format, nullptr, nullptr, nullptr) == 0)
+      spares_.push_back({l.tex, l.w, l.h, format});
+    else
+      SDL_DestroyTexture(l.tex);
     if (lastTexture_ == it) lastTexture_ = textures_.end();
     textures_.erase(it);
   }

@@ -32,8 +32,28 @@ class SdlRenderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Draws the stage over what the target holds; neither clears nor presents.
-  void draw(Stage& stage);
+  // Draws the stage over what the target holds; neither clears nor presents. False when,
+  // holding, a picture it shows had no texture yet: the frame is incomplete, not to be shown.
+  bool draw(Stage& stage);
+  // Holding (a window's renderer): a frame is drawn only once every picture it shows is a
+  // texture, and textures are made and uploaded within a budget a frame, so a new scene
+  // costs no long frame; the window keeps showing its last frame meanwhile. Off (the
+  // default), draw() waits for whatever it shows.
+  void setHolding(bool on) { holding_ = on; }
+  // Starts a frame: makes textures for what the stage shows, within the frame's budget.
+  // False when something is not ready yet, so the frame should not be drawn; always true
+  // when not holding and once frames have been held for kMaxHoldMs (draw() then waits).
+  bool ready(Stage& stage);
+  // After a held frame: whether it waits only for decodes (nothing left to upload), and
+  // waiting for one of them to finish, up to timeoutMs.
+  bool waitingForDecodes() const { return waitingDecode_ && !budgetSpent_; }
+  void awaitDecode(double timeoutMs);
+  // Frames not drawn so far because a picture was not ready.
+  std::uint64_t heldFrames() const { return held_; }
+  static constexpr double kMaxHoldMs = 250;
+  // Texture pixels created or uploaded a frame while holding, about a millisecond's work
+  // here (the first step of a frame always runs, so a big texture still comes in one step).
+  static constexpr std::size_t kBuildPixelsPerFrame = 256 * 1024;
   // Draw calls submitted by the last draw().
   int drawCalls() const { return calls_; }
   // False when the renderer cannot blend "screen" and falls back to additive.
@@ -63,6 +83,11 @@ class SdlRenderer {
     std::uint64_t used = 0;  // the draw that last showed it
     bool cached = false;     // released, waiting in cache_ for reuse or eviction
     bool shapeChecked = false;
+    // Being made: the decoded picture, its texture and the rows uploaded so far. It shows
+    // only once whole.
+    SDL_Surface* building = nullptr;
+    SDL_Texture* buildTex = nullptr;
+    int rowsDone = 0;
     std::list<std::string>::iterator slot;  // in cache_ while cached
   };
   using Textures = std::unordered_map<std::string, Entry>;
@@ -94,8 +119,29 @@ class SdlRenderer {
   void geometry(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, float w, float h,
                 SDL_Color c);
   SDL_BlendMode blendMode(Blend blend);
-  SDL_Texture* imageTexture(const std::string& file);  // null: missing or unreadable
-  Entry& imageEntry(const std::string& file);
+  // Null: missing or unreadable, or (holding) not ready this frame.
+  SDL_Texture* imageTexture(const std::string& file);
+  // Null while the picture is not ready and the frame may not wait for it (marks the frame
+  // incomplete); a missing or unreadable picture has an entry without a texture.
+  Entry* imageEntry(const std::string& file);
+  // Takes the building entry on within the frame's budget; true once its texture is whole.
+  bool build(const std::string& file, Entry& e);
+  // An evicted texture of this size and format to upload into instead of making one: what
+  // the cache lets go at a scene change is kept as spares until the new scene's pictures
+  // are all made, so memory peaks no higher than before the change.
+  SDL_Texture* recycle(int w, int h, Uint32 format);
+  void dropSpares();
+  void dropBuild(Entry& e);
+  // Whether this frame may wait for decodes and upload without a budget.
+  bool unbounded() const { return !holding_ || forced_; }
+  // The images and sprites the group shows, made ready within the budget; false when one
+  // is not ready.
+  bool readyGroup(const Group& g);
+  bool readyImage(const Image& img);  // its texture, or its placeholder's label
+  bool readyText(const Text& t);      // its lines' textures
+  // Pixel sizes of a text's lines and of a placeholder's label (0: none fits).
+  int textPixels(const Text& t) const;
+  int labelPixels(float w, float h) const;
   const Line* lineTexture(std::string_view text, int pixelSize);
   Entry& adopt(Textures::iterator it);  // marks it shown in this draw
   void makeTexture(Entry& e, SDL_Surface* s);
@@ -104,6 +150,9 @@ class SdlRenderer {
   void sweep(const Stage* stage);
   void release(Textures::iterator it);
   void evict();
+  // The frame's bookkeeping, once per frame whichever of ready() and draw() comes first:
+  // the budget, pictures started ahead, and at a scene change the release of the old one's.
+  void beginFrame(Stage& stage);
   // Makes textures of pending pictures whose decode has finished, a few per draw.
   void makeReady();
 
@@ -129,6 +178,27 @@ class SdlRenderer {
   std::vector<const Line*> textLines_;
   bool batching_ = true;
   int calls_ = 0;
+  // Holding: whether the next frame must check what it shows, this frame's spent budget,
+  // why the last frame was held, since when frames are held and whether this one may wait.
+  bool holding_ = false;
+  bool suspect_ = true;
+  bool incomplete_ = false;
+  bool forced_ = false;
+  bool waitingDecode_ = false;
+  bool budgetSpent_ = false;
+  std::size_t spent_ = 0;
+  bool begun_ = false;
+  bool checked_ = false;  // this frame's ready() walked the stage
+  struct Spare {
+    SDL_Texture* tex;
+    int w, h;
+    Uint32 format;
+  };
+  std::vector<Spare> spares_;
+  std::uint64_t startedSeen_ = 0;
+  std::uint64_t finishedSeen_ = 0;
+  std::uint64_t held_ = 0;
+  double holdSince_ = -1;
 };
 
 // Draws the stage with the software renderer onto a black 480 x 320 surface; the caller
