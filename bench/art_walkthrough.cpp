@@ -53,6 +53,7 @@ struct Visit {
   sk::Micros start = 0;
   std::vector<double> frames;  // ms
   double firstSecondMax = 0;   // the longest frame within its first second of virtual time
+  std::string longest;         // which frame that was, and where its time went
   double median() const {
     std::vector<double> f = frames;
     std::nth_element(f.begin(), f.begin() + f.size() / 2, f.end());
@@ -96,11 +97,11 @@ void printPass(int n, const Pass& p) {
   std::sort(worst.begin(), worst.end(), [](const Visit* a, const Visit* b) {
     return a->firstSecondMax > b->firstSecondMax;
   });
-  std::printf("  worst stays (longest first-second frame / median frame, ms):\n");
+  std::printf("  worst stays (longest first-second frame / median frame, ms; that frame):\n");
   for (std::size_t i = 0; i < std::min<std::size_t>(10, worst.size()); ++i) {
     const Visit& v = *worst[i];
-    std::printf("    %-26s %7.1f / %5.1f%s\n", v.scene.c_str(), v.firstSecondMax, v.median(),
-                v.firstTime ? "  (new)" : "");
+    std::printf("    %-26s %7.1f / %5.1f%-7s %s\n", v.scene.c_str(), v.firstSecondMax, v.median(),
+                v.firstTime ? "  (new)" : "", v.longest.c_str());
   }
 }
 
@@ -187,6 +188,7 @@ int play(const std::string& assets) {
   Pass* pass = nullptr;
   std::set<std::string> seen;
   int changes = -1;
+  double lastSubmit = 0, lastPresent = 0;
   win.onFrame = [&](sk::Engine& e, double ms) {
     const sk::Micros now = e.time().now();
     if (e.scenes().changes() != changes || pass->visits.empty()) {
@@ -196,7 +198,16 @@ int play(const std::string& assets) {
     }
     Visit& v = pass->visits.back();
     v.frames.push_back(ms);
-    if (now - v.start < sk::ms(1000)) v.firstSecondMax = std::max(v.firstSecondMax, ms);
+    const sk::FrameStats& st = win.stats();
+    const double submit = st.submitMs - lastSubmit, present = st.presentMs - lastPresent;
+    lastSubmit = st.submitMs, lastPresent = st.presentMs;
+    if (now - v.start < sk::ms(1000) && ms > v.firstSecondMax) {
+      v.firstSecondMax = ms;
+      char b[160];
+      std::snprintf(b, sizeof b, "frame %zu, %s: draw calls %.1f, present %.1f", v.frames.size() - 1,
+                    st.lastShown ? "shown" : "held", submit, present);
+      v.longest = b;
+    }
   };
 
   std::set<std::string> missing;

@@ -18,6 +18,7 @@ namespace sk {
 namespace {
 
 constexpr int kFramesPerSecond = 30;
+constexpr std::size_t kPlayBuildFactor = 4;
 constexpr int kMaxCatchUp = 4;  // a late loop runs at most this many frames at once
 
 using Clock = std::chrono::steady_clock;
@@ -183,6 +184,7 @@ void ScriptWindow::attach(Engine& engine) {
   // The engine's own image finder, so missing files are named once for both.
   renderer_ = std::make_unique<SdlRenderer>(win_->renderer(), engine.images(), engine.fonts());
   renderer_->setHolding(true);
+  renderer_->warmUp();
   hook(engine);
 }
 
@@ -253,6 +255,9 @@ int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested) {
       // The engine's own image finder, so missing files are named once for both.
       SdlRenderer renderer(win.renderer(), engine.images(), engine.fonts());
       renderer.setHolding(true);
+      // A frame here has 33 ms; a few of them go to making a new screen's textures.
+      renderer.setBuildBudget(kPlayBuildFactor * SdlRenderer::kBuildPixelsPerFrame);
+      renderer.warmUp();
       TouchInput input(engine);
       FrameStats stats;
       drawFrame(win.renderer(), renderer, engine.stage(), stats);

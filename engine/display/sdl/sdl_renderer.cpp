@@ -105,6 +105,8 @@ bool SdlRenderer::holds(const std::string& file) const { return textures_.count(
 
 SdlRenderer::TextureStats SdlRenderer::textureStats() const {
   TextureStats st;
+  st.made = made_;
+  st.reused = reused_;
   for (const auto& [key, e] : textures_) {
     if (!e.line.tex) continue;
     (e.cached ? st.cached : st.live) += 1;
@@ -130,6 +132,45 @@ SDL_BlendMode SdlRenderer::blendMode(Blend blend) {
     case Blend::Screen: return screenBlendSupported() ? screen_ : SDL_BLENDMODE_ADD;
   }
   return SDL_BLENDMODE_BLEND;
+}
+
+void SdlRenderer::warmUp() {
+  const SDL_FRect dst{0, 0, 8, 8};
+  const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
+                           {{8, 0}, {255, 255, 255, 128}, {1, 0}},
+                           {{0, 8}, {255, 255, 255, 128}, {0, 1}}};
+  const Blend blends[] = {Blend::Normal, Blend::Add, Blend::Screen};
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    SDL_Texture* t = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    if (!t) continue;
+    const Uint32 white[16] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                              0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                              0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                              0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    SDL_UpdateTexture(t, nullptr, white, 16);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    for (Blend b : blends) {
+      for (SDL_BlendMode mode : {blendMode(b), SDL_BLENDMODE_NONE}) {
+        SDL_SetTextureBlendMode(t, mode);
+        SDL_SetTextureAlphaMod(t, 128);
+        SDL_RenderCopyF(r_, t, nullptr, &dst);
+        SDL_RenderCopyExF(r_, t, nullptr, &dst, 30, nullptr, SDL_FLIP_VERTICAL);
+        SDL_RenderGeometry(r_, t, v, 3, nullptr, 0);
+      }
+    }
+    SDL_RenderFlush(r_);
+    SDL_DestroyTexture(t);
+  }
+  for (Blend b : blends) {
+    SDL_SetRenderDrawBlendMode(r_, blendMode(b));
+    SDL_SetRenderDrawColor(r_, 255, 255, 255, 128);
+    SDL_RenderFillRectF(r_, &dst);
+    SDL_RenderGeometry(r_, nullptr, v, 3, nullptr, 0);
+  }
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  SDL_RenderPresent(r_);
 }
 
 void SdlRenderer::beginFrame(Stage& stage) {
@@ -173,6 +214,7 @@ bool SdlRenderer::ready(Stage& stage) {
   if (holdSince_ < 0) holdSince_ = now;
   if (now - holdSince_ >= kMaxHoldMs) {
     forced_ = true;  // held long enough: this frame waits for what it shows
+    incomplete_ = budgetSpent_ = waitingDecode_ = false;
     return true;
   }
   ++held_;
@@ -574,7 +616,7 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
   const std::size_t px = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
   const bool free = unbounded();
   if (!e.buildTex) {
-    if (!free && spent_ > 0 && spent_ + px > kBuildPixelsPerFrame) {
+    if (!free && spent_ > 0 && spent_ + px > budget_) {
       budgetSpent_ = true;
       return false;
     }
@@ -591,6 +633,7 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
       spent_ += 2 * px;
       e.building = nullptr;
       makeTexture(e, s);
+      if (e.line.tex) ++made_;
       if (!e.line.tex) images_.reportUnreadable(file, SDL_GetError());
       return true;
     }
@@ -600,11 +643,11 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
   while (e.rowsDone < s->h) {
     int rows = s->h - e.rowsDone;
     if (!free) {
-      if (spent_ >= kBuildPixelsPerFrame) {
+      if (spent_ >= budget_) {
         budgetSpent_ = true;
         return false;
       }
-      const auto room = static_cast<int>((kBuildPixelsPerFrame - spent_) / static_cast<std::size_t>(s->w));
+      const auto room = static_cast<int>((budget_ - spent_) / static_cast<std::size_t>(s->w));
       rows = std::min(rows, std::max(kMinRows, room));
     }
     SDL_Rect band{0, e.rowsDone, s->w, rows};
@@ -615,6 +658,7 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
   }
   e.line = {e.buildTex, s->w, s->h};
   e.bytes = px * 4;
+  ++made_;
   e.buildTex = nullptr;
   e.rowsDone = 0;
   e.building = nullptr;
@@ -627,6 +671,7 @@ SDL_Texture* SdlRenderer::recycle(int w, int h, Uint32 format) {
     if (k->w != w || k->h != h || k->format != format) continue;
     SDL_Texture* tex = k->tex;
     spares_.erase(k);
+    ++reused_;
     return tex;
   }
   return nullptr;
@@ -682,7 +727,7 @@ const SdlRenderer::Line* SdlRenderer::lineTexture(std::string_view text, int pix
   TTF_SizeUTF8(font, lineKey_.c_str() + textAt, &lw, &lh);
   const std::size_t cost =
       kLineCost + kLinePixelCost * static_cast<std::size_t>(std::max(0, lw)) * static_cast<std::size_t>(std::max(0, lh));
-  if (!unbounded() && spent_ > 0 && spent_ + cost > kBuildPixelsPerFrame) {
+  if (!unbounded() && spent_ > 0 && spent_ + cost > budget_) {
     budgetSpent_ = incomplete_ = true;
     return nullptr;
   }

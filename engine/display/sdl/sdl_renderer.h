@@ -40,6 +40,10 @@ class SdlRenderer {
   // costs no long frame; the window keeps showing its last frame meanwhile. Off (the
   // default), draw() waits for whatever it shows.
   void setHolding(bool on) { holding_ = on; }
+  // One throwaway draw of every kind this renderer makes (each blend, both texture layouts,
+  // rectangles and triangles), cleared and presented black: the driver builds what each
+  // needs at its first use, at start-up instead of in the first frames.
+  void warmUp();
   // Starts a frame: makes textures for what the stage shows, within the frame's budget.
   // False when something is not ready yet, so the frame should not be drawn; always true
   // when not holding and once frames have been held for kMaxHoldMs (draw() then waits).
@@ -54,6 +58,8 @@ class SdlRenderer {
   // Texture pixels created or uploaded a frame while holding, about a millisecond's work
   // here (the first step of a frame always runs, so a big texture still comes in one step).
   static constexpr std::size_t kBuildPixelsPerFrame = 256 * 1024;
+  // Another budget, e.g. for a loop whose frames have more time to spare.
+  void setBuildBudget(std::size_t pixels) { budget_ = pixels; }
   // Draw calls submitted by the last draw().
   int drawCalls() const { return calls_; }
   // False when the renderer cannot blend "screen" and falls back to additive.
@@ -66,6 +72,8 @@ class SdlRenderer {
   struct TextureStats {
     int live = 0, cached = 0;
     std::size_t liveBytes = 0, cachedBytes = 0;
+    // Picture textures made so far, and of those how many reused an evicted one.
+    std::uint64_t made = 0, reused = 0;
   };
   TextureStats textureStats() const;
   // Whether a texture of this image file is held (in use or cached).
@@ -187,6 +195,7 @@ class SdlRenderer {
   bool waitingDecode_ = false;
   bool budgetSpent_ = false;
   std::size_t spent_ = 0;
+  std::size_t budget_ = kBuildPixelsPerFrame;
   bool begun_ = false;
   bool checked_ = false;  // this frame's ready() walked the stage
   struct Spare {
@@ -195,6 +204,7 @@ class SdlRenderer {
     Uint32 format;
   };
   std::vector<Spare> spares_;
+  std::uint64_t made_ = 0, reused_ = 0;
   std::uint64_t startedSeen_ = 0;
   std::uint64_t finishedSeen_ = 0;
   std::uint64_t held_ = 0;

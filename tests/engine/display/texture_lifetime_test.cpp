@@ -1,7 +1,8 @@
 // Pictures through their lifetime on a software renderer: sizes from PNG and JPEG headers
 // without a decode, one decode per use, a new scene's pictures decoded at its creation,
 // textures released at a scene change into a budgeted cache evicted least recent first,
-// and one console line for a picture drawn out of shape. The files are written by the test.
+// one console line for a picture drawn out of shape, and a holding renderer's frames held
+// until what they show is made within the budget. The files are written by the test.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -247,6 +248,120 @@ TEST_F(TextureLifetimeTest, SceneCreationDecodesItsPicturesAhead) {
     EXPECT_EQ(engine.images().decodes(later), 1);
     renderer.reset();
   }
+}
+
+// A holding renderer: helpers for frames that wait for decodes as the window loop does.
+class HoldingTest : public TextureLifetimeTest {
+ protected:
+  void open(std::size_t budget = AssetImages::kDefaultTextureBudget) {
+    TextureLifetimeTest::open(budget);
+    renderer_->setHolding(true);
+  }
+  // Waits (at most 5 s) until file's decode has finished on its worker.
+  void awaitDecoded(const std::string& file) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!images_->decodedAhead(file) && !renderer_->holds(file) &&
+           std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // Frames until one is drawn (at most 200); each held one counted.
+  int framesHeld() {
+    int held = 0;
+    while (held < 200 && !(renderer_->ready(*stage_) && renderer_->draw(*stage_))) {
+      ++held;
+      renderer_->awaitDecode(5);
+    }
+    return held;
+  }
+};
+
+// A new scene's picture is made over several frames when it is bigger than a frame's budget,
+// and no frame is drawn until it is whole; a small one is ready in the first frame after
+// its decode.
+TEST_F(HoldingTest, FramesAreHeldUntilWhatTheyShowIsMadeWithinTheBudget) {
+  open();
+  struct Case {
+    const char* name;
+    int w, h;
+    int minHeld;  // frames held at least once decoded: making the texture, then its rows
+  } cases[] = {{"small.png", 64, 64, 0}, {"wide.jpg", 1024, 512, 2}, {"tall.png", 512, 1024, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string file = write(c.name, c.w, c.h);
+    stage_->topLayer()->clear();
+    stage_->newImage(stage_->topLayer().get(), file, 100, 50);
+    images_->sceneChanged(stage_->root());
+    awaitDecoded(file);
+    const int held = framesHeld();
+    EXPECT_GE(held, c.minHeld) << "made in fewer frames than the budget allows";
+    EXPECT_LT(held, 200);
+    EXPECT_TRUE(renderer_->holds(file));
+    EXPECT_TRUE(renderer_->ready(*stage_)) << "a steady frame is ready at once";
+    EXPECT_TRUE(renderer_->draw(*stage_));
+    EXPECT_EQ(images_->decodes(file), 1);
+  }
+}
+
+// A picture that appears in a running scene holds the frame too; one made hidden does not.
+TEST_F(HoldingTest, APictureMadeLaterHoldsTheFrameAHiddenOneDoesNot) {
+  open();
+  std::string bg = write("bg.png", 32, 32), hidden = write("hidden.png", 32, 32),
+              later = write("later.jpg", 1024, 512);
+  stage_->newImage(stage_->topLayer().get(), bg, 480, 320);
+  images_->sceneChanged(stage_->root());
+  framesHeld();
+  ASSERT_TRUE(renderer_->holds(bg));
+
+  stage_->newImage(stage_->topLayer().get(), hidden, 10, 10)->visible = false;
+  EXPECT_TRUE(renderer_->ready(*stage_)) << "a hidden picture held the frame";
+  EXPECT_TRUE(renderer_->draw(*stage_));
+
+  stage_->newImage(stage_->topLayer().get(), later, 100, 50);
+  EXPECT_FALSE(renderer_->ready(*stage_)) << "drawn before the new picture was made";
+  EXPECT_GE(framesHeld(), 1);
+  EXPECT_TRUE(renderer_->holds(later));
+  awaitDecoded(hidden);
+  EXPECT_EQ(framesHeld(), 0);
+  EXPECT_TRUE(renderer_->holds(hidden)) << "the hidden one is made in a steady frame";
+}
+
+// Frames are held no longer than the bound: then the frame waits for what it shows.
+TEST_F(HoldingTest, AHoldEndsAfterItsBound) {
+  open();
+  std::string big = write("big.png", 2048, 1024);
+  stage_->newImage(stage_->topLayer().get(), big, 480, 320);
+  images_->sceneChanged(stage_->root());
+  awaitDecoded(big);
+  EXPECT_FALSE(renderer_->ready(*stage_));
+  std::this_thread::sleep_for(
+      std::chrono::milliseconds(static_cast<int>(SdlRenderer::kMaxHoldMs) + 20));
+  EXPECT_TRUE(renderer_->ready(*stage_));
+  EXPECT_TRUE(renderer_->draw(*stage_)) << "a forced frame is whole";
+  EXPECT_TRUE(renderer_->holds(big));
+}
+
+// What the cache lets go at a scene change is reused for the next scene's picture of the
+// same size and layout; another size gets a texture of its own.
+TEST_F(HoldingTest, EvictedTexturesAreReusedForTheSameSize) {
+  open(0);  // nothing released is kept
+  std::string a = write("a.png", 64, 32), b = write("b.png", 64, 32), c = write("c.png", 32, 64),
+              d = write("d.jpg", 64, 32);
+  auto scene = [&](const std::string& file) {
+    stage_->topLayer()->clear();
+    stage_->newImage(stage_->topLayer().get(), file, 64, 32);
+    images_->sceneChanged(stage_->root());
+    framesHeld();
+    EXPECT_TRUE(renderer_->holds(file));
+  };
+  scene(a);
+  scene(b);
+  EXPECT_EQ(renderer_->textureStats().made, 2u);
+  EXPECT_EQ(renderer_->textureStats().reused, 1u) << "b's texture was a's";
+  scene(c);  // turned: another size
+  EXPECT_EQ(renderer_->textureStats().reused, 1u);
+  scene(d);  // opaque: another layout
+  EXPECT_EQ(renderer_->textureStats().reused, 1u);
+  EXPECT_EQ(renderer_->textureStats().live, 1);
 }
 
 // A picture drawn far from its own shape is named once; a scaled copy of its shape is not.
