@@ -28,6 +28,10 @@ constexpr std::uint64_t kLineSweepEvery = 64;
 constexpr int kReadyPerDraw = 8;
 // Rows uploaded at least in one step of a texture being made within the budget.
 constexpr int kMinRows = 16;
+// Bytes of textures freed a frame while holding (at least one texture).
+constexpr std::size_t kDestroyBytesPerFrame = 1u << 20;
+// Frames between looks for texts not shown yet, to lay them out ahead.
+constexpr std::uint64_t kHiddenTextEvery = 8;
 // What rendering a text line costs of the budget besides its pixels.
 constexpr std::size_t kLineCost = 16 * 1024;
 constexpr std::size_t kLinePixelCost = 6;
@@ -95,6 +99,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrar
 SdlRenderer::~SdlRenderer() {
   if (preload_) images_.setPreloader({});
   dropSpares();
+  destroyDoomed(true);
   for (auto& [key, e] : textures_) {
     dropBuild(e);
     if (e.line.tex) SDL_DestroyTexture(e.line.tex);
@@ -205,11 +210,14 @@ bool SdlRenderer::ready(Stage& stage) {
   if (!holding_ || !suspect_) return true;
   checked_ = true;
   const Group& root = stage.root();
-  if (!(root.visible && root.alpha > 0) || readyGroup(root)) {
+  const bool whole = !(root.visible && root.alpha > 0) || readyGroup(root);
+  if (whole && spent_ == 0) {
     suspect_ = false;
     holdSince_ = -1;
+    hiddenTexts_ = true;
     return true;
   }
+  // Made whole in this frame's budget: shown in the next, which has nothing else to do.
   const double now = steadyMs();
   if (holdSince_ < 0) holdSince_ = now;
   if (now - holdSince_ >= kMaxHoldMs) {
@@ -268,6 +276,17 @@ bool SdlRenderer::readyText(const Text& t) {
   return ok;
 }
 
+void SdlRenderer::prepareHiddenTexts(const Group& g, bool drawn) {
+  for (const ObjectRef& child : g.children()) {
+    const DisplayObject& o = *child;
+    const bool shows = drawn && o.visible && o.alpha > 0;
+    if (o.kind == DisplayObject::Kind::Group)
+      prepareHiddenTexts(static_cast<const Group&>(o), shows);
+    else if (o.kind == DisplayObject::Kind::Text && !shows && !budgetSpent_)
+      readyText(static_cast<const Text&>(o));
+  }
+}
+
 void SdlRenderer::awaitDecode(double timeoutMs) { images_.awaitFinished(finishedSeen_, timeoutMs); }
 
 bool SdlRenderer::draw(Stage& stage) {
@@ -281,6 +300,17 @@ bool SdlRenderer::draw(Stage& stage) {
   if (draws_ % kLineSweepEvery == 0) sweep(nullptr);
   forced_ = false;
   if (complete && pending_.empty() && !spares_.empty()) dropSpares();  // all made
+  if (!doomed_.empty()) destroyDoomed(false);
+  // Texts waiting unseen (a page about to fade in) are laid out and rasterised ahead, in
+  // what the budget leaves, after a change and every few frames.
+  if (holding_ && complete && !checked_ && !budgetSpent_ &&
+      (hiddenTexts_ || draws_ % kHiddenTextEvery == 0)) {
+    const bool incomplete = incomplete_, waiting = waitingDecode_, spent = budgetSpent_;
+    incomplete_ = false;
+    prepareHiddenTexts(stage.root(), true);
+    hiddenTexts_ = incomplete_;  // the budget ran out: on in the next frame
+    incomplete_ = incomplete, waitingDecode_ = waiting, budgetSpent_ = spent;
+  }
   if (!complete) {
     // Something appeared that is not ready: this frame is not to be shown, the next checks.
     suspect_ = true;
@@ -678,8 +708,27 @@ SDL_Texture* SdlRenderer::recycle(int w, int h, Uint32 format) {
 }
 
 void SdlRenderer::dropSpares() {
-  for (const Spare& k : spares_) SDL_DestroyTexture(k.tex);
+  for (const Spare& k : spares_) doom(k.tex, k.w, k.h);
   spares_.clear();
+}
+
+void SdlRenderer::doom(SDL_Texture* tex, int w, int h) {
+  if (!holding_) {
+    SDL_DestroyTexture(tex);
+    return;
+  }
+  doomed_.push_back({tex, w, h, 0});
+}
+
+void SdlRenderer::destroyDoomed(bool all) {
+  // Freeing a big texture is a driver's munmap: a few a frame, the oldest first.
+  std::size_t bytes = 0, n = 0;
+  while (n < doomed_.size() && (all || n == 0 || bytes < kDestroyBytesPerFrame)) {
+    const Spare& d = doomed_[n++];
+    SDL_DestroyTexture(d.tex);
+    bytes += static_cast<std::size_t>(d.w) * static_cast<std::size_t>(d.h) * 4;
+  }
+  doomed_.erase(doomed_.begin(), doomed_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void SdlRenderer::dropBuild(Entry& e) {
@@ -804,7 +853,7 @@ void SdlRenderer::evict() {
         SDL_QueryTexture(l.tex, &format, nullptr, nullptr, nullptr) == 0)
       spares_.push_back({l.tex, l.w, l.h, format});
     else
-      SDL_DestroyTexture(l.tex);
+      doom(l.tex, l.w, l.h);
     if (lastTexture_ == it) lastTexture_ = textures_.end();
     textures_.erase(it);
   }

@@ -139,6 +139,9 @@ class SdlRenderer {
   // are all made, so memory peaks no higher than before the change.
   SDL_Texture* recycle(int w, int h, Uint32 format);
   void dropSpares();
+  // Holding, textures to free go to a queue freed a few a frame (else freed at once).
+  void doom(SDL_Texture* tex, int w, int h);
+  void destroyDoomed(bool all);
   void dropBuild(Entry& e);
   // Whether this frame may wait for decodes and upload without a budget.
   bool unbounded() const { return !holding_ || forced_; }
@@ -147,6 +150,8 @@ class SdlRenderer {
   bool readyGroup(const Group& g);
   bool readyImage(const Image& img);  // its texture, or its placeholder's label
   bool readyText(const Text& t);      // its lines' textures
+  // The lines of every text under g that is not drawn, within the budget.
+  void prepareHiddenTexts(const Group& g, bool drawn);
   // Pixel sizes of a text's lines and of a placeholder's label (0: none fits).
   int textPixels(const Text& t) const;
   int labelPixels(float w, float h) const;
@@ -198,12 +203,14 @@ class SdlRenderer {
   std::size_t budget_ = kBuildPixelsPerFrame;
   bool begun_ = false;
   bool checked_ = false;  // this frame's ready() walked the stage
+  bool hiddenTexts_ = false;  // texts not shown yet are to be laid out ahead
   struct Spare {
     SDL_Texture* tex;
     int w, h;
     Uint32 format;
   };
   std::vector<Spare> spares_;
+  std::vector<Spare> doomed_;
   std::uint64_t made_ = 0, reused_ = 0;
   std::uint64_t startedSeen_ = 0;
   std::uint64_t finishedSeen_ = 0;

@@ -340,6 +340,21 @@ TEST_F(HoldingTest, AHoldEndsAfterItsBound) {
   EXPECT_TRUE(renderer_->holds(big));
 }
 
+// A text not shown yet (a page waiting to fade in) has its lines made in the frames before
+// it shows, so the frame it appears in makes nothing.
+TEST_F(HoldingTest, ATextNotShownYetIsMadeAhead) {
+  open();
+  auto page = stage_->newText(stage_->topLayer().get(), "a page waiting to fade in", 240, 160, 16);
+  page->alpha = 0;
+  images_->sceneChanged(stage_->root());
+  EXPECT_EQ(framesHeld(), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
+  EXPECT_EQ(renderer_->textureStats().live, 1) << "its line was not made ahead";
+  page->alpha = 1;
+  EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
+  EXPECT_EQ(renderer_->textureStats().live, 1);
+}
+
 // What the cache lets go at a scene change is reused for the next scene's picture of the
 // same size and layout; another size gets a texture of its own.
 TEST_F(HoldingTest, EvictedTexturesAreReusedForTheSameSize) {
