@@ -9,9 +9,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <chrono>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/display/asset_images.h"
@@ -94,6 +95,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrar
                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                          SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)) {
   if (preload_) images_.setPreloader([this](const std::string& file) { return holds(file); });
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r_, &info) == 0)
+    maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+}
+
+template <typename F>
+void SdlRenderer::eachTexture(const Entry& e, F&& f) {
+  if (e.tiles.empty()) {
+    if (e.line.tex) f(e.line.tex);
+    return;
+  }
+  for (const Tile& t : e.tiles)
+    if (t.tex) f(t.tex);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -102,7 +116,7 @@ SdlRenderer::~SdlRenderer() {
   destroyDoomed(true);
   for (auto& [key, e] : textures_) {
     dropBuild(e);
-    if (e.line.tex) SDL_DestroyTexture(e.line.tex);
+    eachTexture(e, [](SDL_Texture* t) { SDL_DestroyTexture(t); });
   }
 }
 
@@ -357,7 +371,19 @@ void SdlRenderer::drawImage(const Image& img, const Affine& m, float alpha) {
       e->shapeChecked = true;
       images_.reportAspect(img.file, e->line.w, e->line.h, img.w, img.h);
     }
-    quad(tex, nullptr, m, img.w, img.h, Color{1, 1, 1, alpha}, img.blend);
+    if (e->tiles.empty()) {
+      quad(tex, nullptr, m, img.w, img.h, Color{1, 1, 1, alpha}, img.blend);
+      return;
+    }
+    // Each piece where it lies in the picture, in the image's own points.
+    const float kx = img.w / static_cast<float>(e->line.w), ky = img.h / static_cast<float>(e->line.h);
+    for (const Tile& t : e->tiles) {
+      const SDL_Rect src{t.area.x - t.grab.x, t.area.y - t.grab.y, t.area.w, t.area.h};
+      const float cx = (static_cast<float>(t.area.x) + static_cast<float>(t.area.w) / 2) * kx - img.w / 2;
+      const float cy = (static_cast<float>(t.area.y) + static_cast<float>(t.area.h) / 2) * ky - img.h / 2;
+      quad(t.tex, &src, m * translate(cx, cy), static_cast<float>(t.area.w) * kx,
+           static_cast<float>(t.area.h) * ky, Color{1, 1, 1, alpha}, img.blend);
+    }
   } else
     drawPlaceholder(img.file, m, img.w, img.h, alpha, img.blend, true);
 }
@@ -643,56 +669,112 @@ SdlRenderer::Entry* SdlRenderer::imageEntry(const std::string& file) {
 
 bool SdlRenderer::build(const std::string& file, Entry& e) {
   SDL_Surface* s = e.building;
-  const std::size_t px = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
-  const bool free = unbounded();
-  if (!e.buildTex) {
-    if (!free && spent_ > 0 && spent_ + px > budget_) {
-      budgetSpent_ = true;
-      return false;
-    }
-    const Uint32 format = s->format->format;
-    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-      e.buildTex = recycle(s->w, s->h, format);
-      if (!e.buildTex) {
-        e.buildTex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-        spent_ += px;
+  const Uint32 format = s->format->format;
+  const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  // Holding, a big picture comes in pieces so no frame makes more than one; drawing at
+  // once, only one the renderer cannot hold whole is cut.
+  const int whole = holding_ ? kTileAbove : std::numeric_limits<int>::max();
+  const int limit = maxTexture_ > 0 ? std::min(whole, maxTexture_) : whole;
+  if (direct && e.tiles.empty() && !e.buildTex && (s->w > limit || s->h > limit)) {
+    const int step = maxTexture_ > 2 ? std::min(kTile, maxTexture_ - 2) : kTile;
+    for (int y = 0; y < s->h; y += step) {
+      for (int x = 0; x < s->w; x += step) {
+        Tile t;
+        t.area = {x, y, std::min(step, s->w - x), std::min(step, s->h - y)};
+        const int x0 = std::max(0, x - 1), y0 = std::max(0, y - 1);
+        const int x1 = std::min(s->w, x + t.area.w + 1), y1 = std::min(s->h, y + t.area.h + 1);
+        t.grab = {x0, y0, x1 - x0, y1 - y0};
+        e.tiles.push_back(t);
       }
     }
-    if (!e.buildTex) {
-      // Another layout, or no texture of it: SDL converts and uploads it in one go.
-      spent_ += 2 * px;
-      e.building = nullptr;
-      makeTexture(e, s);
-      if (e.line.tex) ++made_;
-      if (!e.line.tex) images_.reportUnreadable(file, SDL_GetError());
-      return true;
-    }
-    SDL_SetTextureScaleMode(e.buildTex, SDL_ScaleModeLinear);
   }
   const auto* pixels = static_cast<const Uint8*>(s->pixels);
-  while (e.rowsDone < s->h) {
-    int rows = s->h - e.rowsDone;
-    if (!free) {
-      if (spent_ >= budget_) {
-        budgetSpent_ = true;
-        return false;
+  if (!e.tiles.empty()) {
+    while (e.tileAt < e.tiles.size()) {
+      Tile& t = e.tiles[e.tileAt];
+      const Uint8* at = pixels + static_cast<std::ptrdiff_t>(t.grab.y) * s->pitch + t.grab.x * 4;
+      if (!fill(t.tex, format, t.grab.w, t.grab.h, at, s->pitch, e.rowsDone)) {
+        if (t.tex || budgetSpent_) return false;
+        eachTexture(e, [](SDL_Texture* tex) { SDL_DestroyTexture(tex); });
+        e.tiles.clear();
+        e.tileAt = 0;
+        e.building = nullptr;
+        SDL_FreeSurface(s);
+        images_.reportUnreadable(file, SDL_GetError());
+        return true;
       }
-      const auto room = static_cast<int>((budget_ - spent_) / static_cast<std::size_t>(s->w));
-      rows = std::min(rows, std::max(kMinRows, room));
+      ++e.tileAt;
+      e.rowsDone = 0;
     }
-    SDL_Rect band{0, e.rowsDone, s->w, rows};
-    SDL_UpdateTexture(e.buildTex, &band, pixels + static_cast<std::ptrdiff_t>(e.rowsDone) * s->pitch,
-                      s->pitch);
-    e.rowsDone += rows;
-    spent_ += static_cast<std::size_t>(rows) * static_cast<std::size_t>(s->w);
+    e.bytes = 0;
+    for (const Tile& t : e.tiles)
+      e.bytes += static_cast<std::size_t>(t.grab.w) * static_cast<std::size_t>(t.grab.h) * 4;
+    e.line = {e.tiles.front().tex, s->w, s->h};
+    e.tileAt = 0;
+    e.building = nullptr;
+    SDL_FreeSurface(s);
+    ++made_;
+    return true;
+  }
+  if (!direct) {
+    // Another layout: SDL converts and uploads it in one go.
+    spent_ += 2 * static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
+    e.building = nullptr;
+    makeTexture(e, s);
+    if (e.line.tex) ++made_;
+    if (!e.line.tex) images_.reportUnreadable(file, SDL_GetError());
+    return true;
+  }
+  if (!fill(e.buildTex, format, s->w, s->h, pixels, s->pitch, e.rowsDone)) {
+    if (e.buildTex || budgetSpent_) return false;
+    e.building = nullptr;
+    makeTexture(e, s);  // no texture of its own layout: SDL's conversion is the last try
+    if (e.line.tex) ++made_;
+    if (!e.line.tex) images_.reportUnreadable(file, SDL_GetError());
+    return true;
   }
   e.line = {e.buildTex, s->w, s->h};
-  e.bytes = px * 4;
+  e.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
   ++made_;
   e.buildTex = nullptr;
   e.rowsDone = 0;
   e.building = nullptr;
   SDL_FreeSurface(s);
+  return true;
+}
+
+bool SdlRenderer::fill(SDL_Texture*& tex, Uint32 format, int w, int h, const Uint8* pixels,
+                       int pitch, int& rowsDone) {
+  const std::size_t px = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  const bool free = unbounded();
+  if (!tex) {
+    if (!free && spent_ > 0 && spent_ + px > budget_) {
+      budgetSpent_ = true;
+      return false;
+    }
+    tex = recycle(w, h, format);
+    if (!tex) {
+      tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+      spent_ += px;
+      if (!tex) return false;
+    }
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  }
+  while (rowsDone < h) {
+    int rows = h - rowsDone;
+    if (!free) {
+      if (spent_ >= budget_) {
+        budgetSpent_ = true;
+        return false;
+      }
+      const auto room = static_cast<int>((budget_ - spent_) / static_cast<std::size_t>(w));
+      rows = std::min(rows, std::max(kMinRows, room));
+    }
+    SDL_Rect band{0, rowsDone, w, rows};
+    SDL_UpdateTexture(tex, &band, pixels + static_cast<std::ptrdiff_t>(rowsDone) * pitch, pitch);
+    rowsDone += rows;
+    spent_ += static_cast<std::size_t>(rows) * static_cast<std::size_t>(w);
+  }
   return true;
 }
 
@@ -732,6 +814,11 @@ void SdlRenderer::destroyDoomed(bool all) {
 }
 
 void SdlRenderer::dropBuild(Entry& e) {
+  if (e.building)
+    for (Tile& t : e.tiles)
+      if (t.tex) SDL_DestroyTexture(t.tex);
+  if (e.building) e.tiles.clear();
+  e.tileAt = 0;
   if (e.buildTex) SDL_DestroyTexture(e.buildTex);
   if (e.building) SDL_FreeSurface(e.building);
   e.buildTex = nullptr;
@@ -847,13 +934,16 @@ void SdlRenderer::evict() {
     cache_.pop_back();
     if (it == textures_.end()) continue;
     cachedBytes_ -= it->second.bytes;
-    Uint32 format = 0;
-    const Line& l = it->second.line;
-    if (holding_ && !isLineKey(it->first) &&
-        SDL_QueryTexture(l.tex, &format, nullptr, nullptr, nullptr) == 0)
-      spares_.push_back({l.tex, l.w, l.h, format});
-    else
-      doom(l.tex, l.w, l.h);
+    const bool line = isLineKey(it->first);
+    eachTexture(it->second, [&](SDL_Texture* tex) {
+      Uint32 format = 0;
+      int w = 0, h = 0;
+      const bool known = SDL_QueryTexture(tex, &format, nullptr, &w, &h) == 0;
+      if (holding_ && !line && known)
+        spares_.push_back({tex, w, h, format});
+      else
+        doom(tex, w, h);
+    });
     if (lastTexture_ == it) lastTexture_ = textures_.end();
     textures_.erase(it);
   }

@@ -55,6 +55,9 @@ class SdlRenderer {
   // Frames not drawn so far because a picture was not ready.
   std::uint64_t heldFrames() const { return held_; }
   static constexpr double kMaxHoldMs = 250;
+  // A picture with a side over kTileAbove pixels (or over the renderer's largest texture)
+  // becomes pieces of kTile pixels, each made in its own step.
+  static constexpr int kTileAbove = 1024, kTile = 512;
   // Texture pixels created or uploaded a frame while holding, about a millisecond's work
   // here (the first step of a frame always runs, so a big texture still comes in one step).
   static constexpr std::size_t kBuildPixelsPerFrame = 256 * 1024;
@@ -84,6 +87,13 @@ class SdlRenderer {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;  // texture pixels
   };
+  // A piece of a picture too big for one texture: the part of the picture it shows and the
+  // part copied into its texture (that and a one-pixel border toward each neighbour, so
+  // filtering across the seam reads the neighbour's pixels).
+  struct Tile {
+    SDL_Texture* tex = nullptr;
+    SDL_Rect area{}, grab{};
+  };
   // A texture of an image file, or of a text line (keyed "\n" + pixel size + "\n" + text).
   struct Entry {
     Line line;
@@ -96,6 +106,10 @@ class SdlRenderer {
     SDL_Surface* building = nullptr;
     SDL_Texture* buildTex = nullptr;
     int rowsDone = 0;
+    // A big picture's pieces (line.tex is then the first's, line.w x h the whole picture's),
+    // and while building, the piece being made.
+    std::vector<Tile> tiles;
+    std::size_t tileAt = 0;
     std::list<std::string>::iterator slot;  // in cache_ while cached
   };
   using Textures = std::unordered_map<std::string, Entry>;
@@ -134,6 +148,13 @@ class SdlRenderer {
   Entry* imageEntry(const std::string& file);
   // Takes the building entry on within the frame's budget; true once its texture is whole.
   bool build(const std::string& file, Entry& e);
+  // Makes (or reuses) a texture and fills rows [from, h) of it from pixels within the
+  // budget; rowsDone counts them. False while rows remain for a later frame.
+  bool fill(SDL_Texture*& tex, Uint32 format, int w, int h, const Uint8* pixels, int pitch,
+            int& rowsDone);
+  // Every texture the entry holds.
+  template <typename F>
+  static void eachTexture(const Entry& e, F&& f);
   // An evicted texture of this size and format to upload into instead of making one: what
   // the cache lets go at a scene change is kept as spares until the new scene's pictures
   // are all made, so memory peaks no higher than before the change.
@@ -211,6 +232,7 @@ class SdlRenderer {
   };
   std::vector<Spare> spares_;
   std::vector<Spare> doomed_;
+  int maxTexture_ = 0;  // the renderer's largest texture side; 0: no limit known
   std::uint64_t made_ = 0, reused_ = 0;
   std::uint64_t startedSeen_ = 0;
   std::uint64_t finishedSeen_ = 0;

@@ -355,6 +355,59 @@ TEST_F(HoldingTest, ATextNotShownYetIsMadeAhead) {
   EXPECT_EQ(renderer_->textureStats().live, 1);
 }
 
+// Holding, a picture too big for one frame's work comes in pieces, each made in its own
+// frame; drawn, each quarter lands where it lies with no gap along the seams, upright and
+// turned.
+TEST_F(HoldingTest, BigPictureComesInPiecesThatLandWhereTheyLie) {
+  open();
+  // 1100 x 660: over the side that is cut, and not a multiple of a piece.
+  const int w = 1100, h = 660;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  const SDL_Color quarter[4] = {{220, 30, 30, 255}, {30, 220, 30, 255}, {30, 30, 220, 255}, {220, 220, 30, 255}};
+  for (int q = 0; q < 4; ++q) {
+    SDL_Rect r{(q % 2) * w / 2, (q / 2) * h / 2, w / 2, h / 2};
+    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, quarter[q].r, quarter[q].g, quarter[q].b, 255));
+  }
+  ASSERT_EQ(IMG_SavePNG(s, (dir_ / "images/big.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  auto at = [&](int x, int y) {
+    Uint32 v = static_cast<Uint32*>(target_->pixels)[y * (target_->pitch / 4) + x];
+    SDL_Color c{0, 0, 0, 255};
+    SDL_GetRGB(v, target_->format, &c.r, &c.g, &c.b);
+    return c;
+  };
+  auto is = [](SDL_Color a, SDL_Color b) {
+    return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+  };
+  auto lit = [](SDL_Color c) { return c.r + c.g + c.b > 30; };
+  auto img = stage_->newImage(stage_->topLayer().get(), "images/big.png", 400, 240);
+  img->x = 240, img->y = 160;
+  images_->sceneChanged(stage_->root());
+  awaitDecoded("images/big.png");
+  EXPECT_GE(framesHeld(), 6) << "six pieces, each a frame's work at most";
+  struct Case {
+    const char* name;
+    float rotation;
+    int order[4];  // which quarter of the picture shows in each quarter of the screen
+  } cases[] = {{"upright", 0, {0, 1, 2, 3}}, {"half a turn", 180, {3, 2, 1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    img->rotation = c.rotation;
+    SDL_FillRect(target_, nullptr, 0);
+    ASSERT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
+    SDL_RenderFlush(soft_);
+    for (int q = 0; q < 4; ++q) {
+      const int x = (q % 2) ? 340 : 140, y = (q / 2) ? 220 : 100;
+      EXPECT_TRUE(is(at(x, y), quarter[c.order[q]])) << "quarter " << q;
+    }
+    for (int x = 42; x < 438; ++x) ASSERT_TRUE(lit(at(x, 100))) << "gap at x " << x;
+    for (int y = 42; y < 278; ++y) ASSERT_TRUE(lit(at(140, y))) << "gap at y " << y;
+    EXPECT_FALSE(lit(at(38, 160)));
+    EXPECT_FALSE(lit(at(240, 38)));
+  }
+  EXPECT_EQ(images_->decodes("images/big.png"), 1);
+}
+
 // What the cache lets go at a scene change is reused for the next scene's picture of the
 // same size and layout; another size gets a texture of its own.
 TEST_F(HoldingTest, EvictedTexturesAreReusedForTheSameSize) {
