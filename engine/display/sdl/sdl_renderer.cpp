@@ -34,8 +34,8 @@ constexpr std::size_t kDestroyBytesPerFrame = 1u << 20;
 // Frames between looks for texts not shown yet, to lay them out ahead.
 constexpr std::uint64_t kHiddenTextEvery = 8;
 // What rendering a text line costs of the budget besides its pixels.
-constexpr std::size_t kLineCost = 16 * 1024;
-constexpr std::size_t kLinePixelCost = 6;
+constexpr std::size_t kLineCost = 64 * 1024;
+constexpr std::size_t kLinePixelCost = 12;
 constexpr float kPlaceholderLabelSize = 10;
 constexpr float kPi = 3.14159265358979f;
 
@@ -232,6 +232,13 @@ bool SdlRenderer::ready(Stage& stage) {
     return true;
   }
   // Made whole in this frame's budget: shown in the next, which has nothing else to do.
+  // Meanwhile what the budget leaves goes to texts not shown yet.
+  if (!budgetSpent_) {
+    const bool waiting = waitingDecode_;
+    incomplete_ = false;
+    prepareHiddenTexts(root, true);
+    incomplete_ = false, waitingDecode_ = waiting;
+  }
   const double now = steadyMs();
   if (holdSince_ < 0) holdSince_ = now;
   if (now - holdSince_ >= kMaxHoldMs) {
