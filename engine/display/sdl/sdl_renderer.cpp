@@ -246,7 +246,6 @@ bool SdlRenderer::ready(Stage& stage) {
     incomplete_ = budgetSpent_ = waitingDecode_ = false;
     return true;
   }
-  ++held_;
   begun_ = false;
   return false;
 }
@@ -335,8 +334,7 @@ bool SdlRenderer::draw(Stage& stage) {
   if (!complete) {
     // Something appeared that is not ready: this frame is not to be shown, the next checks.
     suspect_ = true;
-    ++held_;
-    if (holdSince_ < 0) holdSince_ = steadyMs();
+      if (holdSince_ < 0) holdSince_ = steadyMs();
     return false;
   }
   return true;

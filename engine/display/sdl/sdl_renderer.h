@@ -2,7 +2,9 @@
 // via SDL2_image, text via SDL2_ttf, particle sprites above their group's children, and a
 // labelled placeholder for every missing image. Also the off-screen screenshot path.
 // Textures live while something on stage shows them, then in a cache of released ones
-// held within the budget AssetImages gives, least recently used going first.
+// held within the budget AssetImages gives, least recently used going first. A window's
+// renderer holds a frame back until every picture it shows is a texture, made a little
+// each frame.
 #pragma once
 
 #include <SDL.h>
@@ -52,14 +54,12 @@ class SdlRenderer {
   // waiting for one of them to finish, up to timeoutMs.
   bool waitingForDecodes() const { return waitingDecode_ && !budgetSpent_; }
   void awaitDecode(double timeoutMs);
-  // Frames not drawn so far because a picture was not ready.
-  std::uint64_t heldFrames() const { return held_; }
   static constexpr double kMaxHoldMs = 250;
   // A picture with a side over kTileAbove pixels (or over the renderer's largest texture)
   // becomes pieces of kTile pixels, each made in its own step.
   static constexpr int kTileAbove = 1024, kTile = 512;
   // Texture pixels created or uploaded a frame while holding, about a millisecond's work
-  // here (the first step of a frame always runs, so a big texture still comes in one step).
+  // here (a frame's first step always runs, so the making always moves on).
   static constexpr std::size_t kBuildPixelsPerFrame = 256 * 1024;
   // Another budget, e.g. for a loop whose frames have more time to spare.
   void setBuildBudget(std::size_t pixels) { budget_ = pixels; }
@@ -148,8 +148,9 @@ class SdlRenderer {
   Entry* imageEntry(const std::string& file);
   // Takes the building entry on within the frame's budget; true once its texture is whole.
   bool build(const std::string& file, Entry& e);
-  // Makes (or reuses) a texture and fills rows [from, h) of it from pixels within the
-  // budget; rowsDone counts them. False while rows remain for a later frame.
+  // Makes (or reuses) a w x h texture and fills its rows from rowsDone on, from pixels,
+  // within the budget. False while it waits for a later frame, or when no texture could
+  // be made (tex stays null and the budget unspent).
   bool fill(SDL_Texture*& tex, Uint32 format, int w, int h, const Uint8* pixels, int pitch,
             int& rowsDone);
   // Every texture the entry holds.
@@ -236,7 +237,6 @@ class SdlRenderer {
   std::uint64_t made_ = 0, reused_ = 0;
   std::uint64_t startedSeen_ = 0;
   std::uint64_t finishedSeen_ = 0;
-  std::uint64_t held_ = 0;
   double holdSince_ = -1;
 };
 
