@@ -233,12 +233,7 @@ bool SdlRenderer::ready(Stage& stage) {
   }
   // Made whole in this frame's budget: shown in the next, which has nothing else to do.
   // Meanwhile what the budget leaves goes to texts not shown yet.
-  if (!budgetSpent_) {
-    const bool waiting = waitingDecode_;
-    incomplete_ = false;
-    prepareHiddenTexts(root, true);
-    incomplete_ = false, waitingDecode_ = waiting;
-  }
+  if (!budgetSpent_) aside([&] { prepareHiddenTexts(root, true); });
   const double now = steadyMs();
   if (holdSince_ < 0) holdSince_ = now;
   if (now - holdSince_ >= kMaxHoldMs) {
@@ -325,11 +320,8 @@ bool SdlRenderer::draw(Stage& stage) {
   // what the budget leaves, after a change and every few frames.
   if (holding_ && complete && !checked_ && !budgetSpent_ &&
       (hiddenTexts_ || draws_ % kHiddenTextEvery == 0)) {
-    const bool incomplete = incomplete_, waiting = waitingDecode_, spent = budgetSpent_;
-    incomplete_ = false;
-    prepareHiddenTexts(stage.root(), true);
-    hiddenTexts_ = incomplete_;  // the budget ran out: on in the next frame
-    incomplete_ = incomplete, waitingDecode_ = waiting, budgetSpent_ = spent;
+    // Still unready when the budget ran out: on in the next frame.
+    hiddenTexts_ = aside([&] { prepareHiddenTexts(stage.root(), true); });
   }
   if (!complete) {
     // Something appeared that is not ready: this frame is not to be shown, the next checks.
@@ -724,19 +716,11 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
   if (!direct) {
     // Another layout: SDL converts and uploads it in one go.
     spent_ += 2 * static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
-    e.building = nullptr;
-    makeTexture(e, s);
-    if (e.line.tex) ++made_;
-    if (!e.line.tex) images_.reportUnreadable(file, SDL_GetError());
-    return true;
+    return convertWhole(file, e);
   }
   if (!fill(e.buildTex, format, s->w, s->h, pixels, s->pitch, e.rowsDone)) {
     if (e.buildTex || budgetSpent_) return false;
-    e.building = nullptr;
-    makeTexture(e, s);  // no texture of its own layout: SDL's conversion is the last try
-    if (e.line.tex) ++made_;
-    if (!e.line.tex) images_.reportUnreadable(file, SDL_GetError());
-    return true;
+    return convertWhole(file, e);  // no texture of its own layout: the last try
   }
   e.line = {e.buildTex, s->w, s->h};
   e.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
@@ -745,6 +729,17 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
   e.rowsDone = 0;
   e.building = nullptr;
   SDL_FreeSurface(s);
+  return true;
+}
+
+bool SdlRenderer::convertWhole(const std::string& file, Entry& e) {
+  SDL_Surface* s = e.building;
+  e.building = nullptr;
+  makeTexture(e, s);
+  if (e.line.tex)
+    ++made_;
+  else
+    images_.reportUnreadable(file, SDL_GetError());
   return true;
 }
 
@@ -886,17 +881,17 @@ const SdlRenderer::Line* SdlRenderer::lineTexture(std::string_view text, int pix
 void SdlRenderer::makeReady() {
   // Hidden pictures: they never hold a frame back, and holding, they get what the frame's
   // budget leaves.
-  const bool incomplete = incomplete_, waiting = waitingDecode_, spent = budgetSpent_;
   int made = 0;
-  std::erase_if(pending_, [&](const std::string& file) {
-    auto it = textures_.find(file);
-    if (it != textures_.end() && !it->second.building) return true;  // drawn meanwhile
-    if (holding_ ? budgetSpent_ : made >= kReadyPerDraw) return false;
-    if (it == textures_.end() && !images_.decodedAhead(file)) return false;
-    ++made;
-    return imageEntry(file) != nullptr;
+  aside([&] {
+    std::erase_if(pending_, [&](const std::string& file) {
+      auto it = textures_.find(file);
+      if (it != textures_.end() && !it->second.building) return true;  // drawn meanwhile
+      if (holding_ ? budgetSpent_ : made >= kReadyPerDraw) return false;
+      if (it == textures_.end() && !images_.decodedAhead(file)) return false;
+      ++made;
+      return imageEntry(file) != nullptr;
+    });
   });
-  incomplete_ = incomplete, waitingDecode_ = waiting, budgetSpent_ = spent;
 }
 
 void SdlRenderer::sweep(const Stage* stage) {

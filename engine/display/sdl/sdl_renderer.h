@@ -153,6 +153,20 @@ class SdlRenderer {
   // be made (tex stays null and the budget unspent).
   bool fill(SDL_Texture*& tex, Uint32 format, int w, int h, const Uint8* pixels, int pitch,
             int& rowsDone);
+  // The building picture made in one go by SDL's own conversion and upload; true.
+  bool convertWhole(const std::string& file, Entry& e);
+  // Runs work the frame does not show (hidden pictures, texts ahead): whatever it finds
+  // unready must not hold the frame. Returns whether it found something unready; the
+  // frame's own flags are as before.
+  template <typename F>
+  bool aside(F&& work) {
+    const bool incomplete = incomplete_, waiting = waitingDecode_, spent = budgetSpent_;
+    incomplete_ = false;
+    work();
+    const bool unready = incomplete_;
+    incomplete_ = incomplete, waitingDecode_ = waiting, budgetSpent_ = spent;
+    return unready;
+  }
   // Every texture the entry holds.
   template <typename F>
   static void eachTexture(const Entry& e, F&& f);

@@ -4,6 +4,7 @@
 // ways up. Boxes as the area's design gives them, in creation order.
 #include <gtest/gtest.h>
 
+#include "tests/game/support/case_name.h"
 #include "tests/game/support/touch_edges.h"
 
 namespace sk::game::testing {
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"upperLeft", 130, 98, 89, 78},
                    {"floor", 377, 124, 237, 188},
                    {"upperMiddle", 104, 113, 218, 71}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace sk::game::testing

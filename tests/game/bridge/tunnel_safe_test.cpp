@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/game/bridge/tunnel_fixture.h"
+#include "tests/game/support/case_name.h"
 
 namespace sk::game::testing {
 namespace {
@@ -133,7 +134,7 @@ TEST_P(SafeEntry, ShowsAndUnlocksByTheLampsTheLinesAndWhatWasDoneBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, SafeEntry, ::testing::ValuesIn(kEntries),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(Safe, TheDotsAreNotLookedAt) {
   Stored s = lamps(lines(kRightLines));

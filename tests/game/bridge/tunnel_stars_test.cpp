@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/game/bridge/tunnel_fixture.h"
+#include "tests/game/support/case_name.h"
 
 namespace sk::game::testing {
 namespace {
@@ -95,7 +96,7 @@ TEST_P(StarWall, TouchesLeaveTheirDotsAndLinesInStateStoreAndPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, StarWall, ::testing::ValuesIn(kSequences),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(StarWallVisits, LeavingAndComingBackShowsTheSameDotsAndLines) {
   TunnelGame g;

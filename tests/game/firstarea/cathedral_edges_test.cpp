@@ -2,6 +2,7 @@
 // at their inner corners. Boxes as the area's design gives them, in creation order.
 #include <gtest/gtest.h>
 
+#include "tests/game/support/case_name.h"
 #include "tests/game/support/touch_edges.h"
 
 namespace sk::game::testing {
@@ -18,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"bottomRightButton", 31, 26, 269, 165},
                    {"bottomLeftButton", 31, 26, 208, 165},
                    {"socket", 44, 47, 240, 136}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace sk::game::testing

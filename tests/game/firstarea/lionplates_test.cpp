@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/game/firstarea/firstarea_fixture.h"
+#include "tests/game/support/case_name.h"
 
 namespace sk::game::testing {
 namespace {
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(ByState, LionPlatesLaterVisit,
                          ::testing::Values(VisitCase{"unsolved", 0, 0, false, false},
                                            VisitCase{"keyInTheCap", 1, 0, true, false},
                                            VisitCase{"keyTaken", 1, 1, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // --- the key cap -----------------------------------------------------------------------
 

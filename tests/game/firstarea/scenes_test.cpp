@@ -14,6 +14,7 @@
 
 #include "engine/particles/emitter.h"
 #include "tests/game/firstarea/firstarea_fixture.h"
+#include "tests/game/support/case_name.h"
 
 namespace sk::game::testing {
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"bottleThere", "woodbridgelion", {}, "images/bottlestrengthpickup.jpg", true},
         EntryCase{"bottleTaken", "woodbridgelion", {{"redbottleremove", 1}}, "images/bottlestrengthpickup.jpg", false},
         EntryCase{"chainsHidden", "woodbridgelion", {}, "images/chainanim1.jpg", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- the rain --------------------------------------------------------------------------
 
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"bridgeLion", "woodbridge", {}, 106, 163, "woodbridgelion", nullptr},
         ExitCase{"bridgeLionLowered", "woodbridge", {{"lionleverpulled", 1}}, 106, 163, "woodbridgelion", nullptr},
         ExitCase{"lionToPlates", "woodbridgelion", {{"lionleverpulled", 1}}, 207, 152, "woodbridgelionpuzzle", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(FirstAreaLeaving, TheBackArrowOfTheFirstSceneOnlyPlaysItsSound) {
   AreaGame g;
@@ -333,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"gaterockoverturned", 1}, {"onyxkeyremove", 1}, {"onyxkeypickup", 1}, {"items[1]", std::string("onyxkey")}},
                       false},
         RockVisitCase{"keyUsedOnTheGate", {{"gaterockoverturned", 1}, {"onyxkeyremove", 1}, {"liongateopen", 1}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(LionGateRock, AFullBarLeavesTheKeyUnderTheRock) {
   AreaGame g(withFullBar({{"gaterockoverturned", 1}}));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/firstarea/firstarea_fixture.h"
+#include "tests/game/support/case_name.h"
 
 namespace sk::game::testing {
 namespace {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"botRightButton", "woodbridgelionpuzzle", {}, 80, 80, 388, 201},
                       AreaCase{"botLeftButton", "woodbridgelionpuzzle", {}, 80, 80, 90, 201},
                       AreaCase{"keyCap", "woodbridgelionpuzzle", kUnlocked, 50, 50, 241, 142}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace sk::game::testing

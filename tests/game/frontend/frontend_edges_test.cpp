@@ -2,6 +2,7 @@
 // the Reset Game picture. Boxes as the screen's design gives them, in creation order.
 #include <gtest/gtest.h>
 
+#include "tests/game/support/case_name.h"
 #include "tests/game/support/touch_edges.h"
 
 namespace sk::game::testing {
@@ -16,7 +17,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"resetGame", 156, 40, 240, 210},
                    {"musicRow", 400, 70, 240, 75},
                    {"soundRow", 400, 70, 240, 155}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace sk::game::testing

@@ -3,6 +3,7 @@
 // of each post's disc. Boxes as the area's design gives them, in creation order.
 #include <gtest/gtest.h>
 
+#include "tests/game/support/case_name.h"
 #include "tests/game/support/touch_edges.h"
 
 namespace sk::game::testing {
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         smallPost("postTwo", "maussmallposttwo"),
         smallPost("postThree", "maussmallpostthree"),
         smallPost("postFour", "maussmallpostfour")),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace sk::game::testing

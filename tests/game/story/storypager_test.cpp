@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tests/game/story/story_test.h"
+#include "tests/game/support/case_name.h"
 
 namespace sk::game::testing {
 namespace {
@@ -240,7 +241,7 @@ TEST_P(PagerLayout, PlacesBoxArrowAndText) {
 INSTANTIATE_TEST_SUITE_P(Screens, PagerLayout,
                          ::testing::Values(Layout{"regular", {}, 280, 303},
                                            Layout{"tall", {.deviceModel = "iPhone5,2", .screenHeight = 1136}, 250, 272}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace
 }  // namespace sk::game::testing

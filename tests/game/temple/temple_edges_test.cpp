@@ -3,6 +3,7 @@
 // stone's slots. Boxes as the temple's design gives them, in creation order.
 #include <gtest/gtest.h>
 
+#include "tests/game/support/case_name.h"
 #include "tests/game/support/touch_edges.h"
 
 namespace sk::game::testing {
@@ -10,6 +11,19 @@ namespace {
 
 const Stored kRevealed{{"zenbluepostactivated", 1}, {"zenredpostactivated", 1}, {"zengreenpostactivated", 1},
                        {"zenstonerevealed", 1}};
+
+// The zen posts share one layout: the post's top, then its shape and two dials in one
+// column at x.
+EdgeScene zenPost(const char* name, const char* scene, float x, float shapeY, float upperY,
+                  float lowerY) {
+  return {name,
+          scene,
+          {},
+          {{"postTop", 118, 97, 242, 63},
+           {"shape", 40, 40, x, shapeY},
+           {"upperDial", 50, 50, x, upperY},
+           {"lowerDial", 50, 50, x, lowerY}}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Temple, TouchEdges,
@@ -31,27 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"gong", 110, 103, 279, 126},
                    {"floor", 119, 141, 109, 173},
                    {"hangingLantern", 86, 106, 119, 53}}},
-        EdgeScene{"bluePost",
-                  "templezenbluepost",
-                  {},
-                  {{"postTop", 118, 97, 242, 63},
-                   {"shape", 40, 40, 246, 186},
-                   {"upperDial", 50, 50, 246, 146},
-                   {"lowerDial", 50, 50, 246, 225}}},
-        EdgeScene{"redPost",
-                  "templezenredpost",
-                  {},
-                  {{"postTop", 118, 97, 242, 63},
-                   {"shape", 40, 40, 242, 183},
-                   {"upperDial", 50, 50, 242, 144},
-                   {"lowerDial", 50, 50, 242, 222}}},
-        EdgeScene{"greenPost",
-                  "templezengreenpost",
-                  {},
-                  {{"postTop", 118, 97, 242, 63},
-                   {"shape", 40, 40, 242, 183},
-                   {"upperDial", 50, 50, 242, 144},
-                   {"lowerDial", 50, 50, 242, 222}}},
+        zenPost("bluePost", "templezenbluepost", 246, 186, 146, 225),
+        zenPost("redPost", "templezenredpost", 242, 183, 144, 222),
+        zenPost("greenPost", "templezengreenpost", 242, 183, 144, 222),
         EdgeScene{"lanternRoom",
                   "templelanterns",
                   {},
@@ -74,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"lowerSlot", 34, 34, 235, 207},
                    {"selector", 50, 50, 234, 63},
                    {"shard", 90, 200, 237, 142}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace sk::game::testing

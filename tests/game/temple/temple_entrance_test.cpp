@@ -3,6 +3,7 @@
 // with the Shard of Honor's condition.
 #include <gtest/gtest.h>
 
+#include "tests/game/support/case_name.h"
 #include "tests/game/temple/temple_fixture.h"
 
 namespace sk::game::testing {
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"gonghit", 1}, {"lanterncutdown", 1}, {"lanternonfloor", 1}, {"honorshardremove", 1}},
                   "",
                   "templeentrancegong"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace sk::game::testing

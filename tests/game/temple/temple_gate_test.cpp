@@ -5,6 +5,7 @@
 
 #include "game/shell/flickreel.h"
 #include "game/temple/gatescroll.h"
+#include "tests/game/support/case_name.h"
 #include "tests/game/temple/temple_fixture.h"
 
 namespace sk::game::testing {
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"litDragons",
                                {{"leftdragonlit", 1}, {"rightdragonlit", 1}},
                                {"images/dragonleftgreen.jpg"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(TempleGate, ADragonTapLightsItAndTheNextPutsItOutLeavingItsColour) {
   TempleGame g;
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Temple, GateWays,
                                            WayCase{"crystal", 293, 204, "templegatecrystal", false},
                                            WayCase{"tower", 175, 230, "templegatesymbols", false},
                                            WayCase{"passage", 236, 204, "templeentrance", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(TempleTorii, TheArchLeadsToTheGateWithSoftStepsAndTheBackArrowNowhere) {
   TempleGame g;
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, true, false}},
         ScrollCase{"rightLitLeftUntouched", "templegaterightscroll", 243, 121, {{"rightdragonlit", 1}}, 2, "rightscrollpos",
                    "leftdragonpos", 2, 1, {false, true, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(GateScroll, TheDotReachedGrowsInWhileTheOthersShowAtFullSize) {
   TempleGame g({{"leftscrollpos", 1}});

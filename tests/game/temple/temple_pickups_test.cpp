@@ -2,6 +2,7 @@
 // on every later visit and its spot then gives nothing; a full bar leaves it lying.
 #include <gtest/gtest.h>
 
+#include "tests/game/support/case_name.h"
 #include "tests/game/temple/temple_fixture.h"
 
 namespace sk::game::testing {
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PickupCase{"safeKey", "templeentrancegong", 374, 67, Item::safekey, "images/safekeypickup.jpg", "templeentrance"},
         PickupCase{"sword", "templeroomone", 270, 214, Item::samuraisword, "images/swordpickup.jpg", "templeroomonecabinets"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace sk::game::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/temple/templeshrinescroll.h"
+#include "tests/game/support/case_name.h"
 #include "tests/game/temple/temple_fixture.h"
 
 namespace sk::game::testing {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Temple, ShrineSafeAfar,
                          ::testing::Values(AfarCase{"shut", {{"maskremove", 1}}, 0, 0},
                                            AfarCase{"withMask", {{"shrinesafeunlocked", 1}}, 1, 0},
                                            AfarCase{"empty", {{"shrinesafeunlocked", 1}, {"maskremove", 1}}, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(ShrineDots, WhatADotShowsByItsKeyAndTheGlow) {
   using temple::DotLook;

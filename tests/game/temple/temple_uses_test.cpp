@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "tests/game/support/case_name.h"
 #include "tests/game/temple/temple_fixture.h"
 
 namespace sk::game::testing {
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UseCase{"figurineOnTheShrine", "templeshrineclose", Item::goldfigurine, "goldfigurine", {}, 330, 175},
                       UseCase{"firstLanternOnTheUpperHook", "templelanterns", Item::lanternone, "lanternone", {}, 111, 78},
                       UseCase{"secondLanternOnTheLowerHook", "templelanterns", Item::lanterntwo, "lanterntwo", {}, 402, 96}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace sk::game::testing

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/temple/zen.h"
+#include "tests/game/support/case_name.h"
 #include "tests/game/temple/zen_fixture.h"
 
 namespace sk::game::testing {
@@ -92,7 +93,7 @@ TEST_P(LanternHang, EachLanternHangsOnItsOwnHook) {
   EXPECT_EQ(g.count(m, kPull), 0u);  // a hang is no pull
 }
 INSTANTIATE_TEST_SUITE_P(Hooks, LanternHang, ::testing::ValuesIn(kHangs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(LanternHooks, BothEmptyAndNothingFittingSelectedShowsThePopup) {
   ZenGame g(holding({}, {Item::mask}));

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/game/support/case_name.h"
 #include "tests/game/temple/zen_fixture.h"
 
 namespace sk::game::testing {
@@ -146,7 +147,7 @@ TEST_P(ZenPosts, TheTopActivatesAReadyPostOnceAndThenNothingActs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Posts, ZenPosts, ::testing::ValuesIn(kPosts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(ZenPostDials, TheColourRedrawsBothSymbolsAndEveryDialWraps) {
   ZenGame g;

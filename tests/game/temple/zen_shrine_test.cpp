@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/temple/zen.h"
+#include "tests/game/support/case_name.h"
 #include "tests/game/temple/zen_fixture.h"
 
 namespace sk::game::testing {
@@ -70,7 +71,7 @@ TEST_P(ShrineCheck, TheRuleAndAShowAgree) {
   }
 }
 INSTANTIATE_TEST_SUITE_P(Rows, ShrineCheck, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(ShrinePlacement, BeforeItTheCentrePopsUpAndTheCornersDoNothing) {
   ZenGame g(holding({}, {Item::goldfigurine}));
