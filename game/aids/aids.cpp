@@ -8,9 +8,8 @@
 namespace sk::game {
 
 void registerAids(ScreenRegistry& registry) {
-#define SK_AIDS_ADD(name) aids::add##name(registry);
-  SK_AIDS_SCENES(SK_AIDS_ADD)
-#undef SK_AIDS_ADD
+  using namespace aids;
+  SK_AIDS_SCENES(SK_ADD_SCREEN)
 }
 
 namespace aids {

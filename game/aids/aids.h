@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/display/display.h"
+#include "game/shell/screenlist.h"
 
 namespace sk::game {
 
@@ -23,9 +24,7 @@ namespace aids {
   X(Hints)              \
   X(Map)                \
   X(Journal)
-#define SK_AIDS_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_AIDS_SCENES(SK_AIDS_DECLARE)
-#undef SK_AIDS_DECLARE
+SK_AIDS_SCENES(SK_DECLARE_SCREEN)
 
 // One picture of a screen's table: file, size and centre.
 struct Picture {

@@ -9,9 +9,8 @@
 namespace sk::game {
 
 void registerBridge(ScreenRegistry& registry) {
-#define SK_BRIDGE_ADD(name) bridge::add##name(registry);
-  SK_BRIDGE_SCENES(SK_BRIDGE_ADD)
-#undef SK_BRIDGE_ADD
+  using namespace bridge;
+  SK_BRIDGE_SCENES(SK_ADD_SCREEN)
 }
 
 }  // namespace sk::game

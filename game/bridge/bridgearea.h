@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/scenery/scenery.h"
+#include "game/shell/screenlist.h"
 
 namespace sk::game {
 
@@ -31,9 +32,7 @@ using scenery::AreaScene;
   X(MushroomHouseInside)    \
   X(TunnelPodium)           \
   X(SpiritGate)
-#define SK_BRIDGE_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_BRIDGE_SCENES(SK_BRIDGE_DECLARE)
-#undef SK_BRIDGE_DECLARE
+SK_BRIDGE_SCENES(SK_DECLARE_SCREEN)
 
 }  // namespace bridge
 }  // namespace sk::game

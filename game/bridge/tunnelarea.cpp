@@ -26,9 +26,8 @@ bool podiumreveal(Game& game) {
 }  // namespace tunnel
 
 void registerTunnel(ScreenRegistry& registry) {
-#define SK_TUNNEL_ADD(name) tunnel::add##name(registry);
-  SK_TUNNEL_SCENES(SK_TUNNEL_ADD)
-#undef SK_TUNNEL_ADD
+  using namespace tunnel;
+  SK_TUNNEL_SCENES(SK_ADD_SCREEN)
 }
 
 }  // namespace sk::game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/scenery/scenery.h"
+#include "game/shell/screenlist.h"
 
 namespace sk::game {
 
@@ -37,9 +38,7 @@ bool podiumreveal(Game& game);
   X(TunnelStars)            \
   X(TunnelBottom)           \
   X(MushroomHouseBook)
-#define SK_TUNNEL_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_TUNNEL_SCENES(SK_TUNNEL_DECLARE)
-#undef SK_TUNNEL_DECLARE
+SK_TUNNEL_SCENES(SK_DECLARE_SCREEN)
 
 }  // namespace tunnel
 

@@ -9,9 +9,8 @@
 namespace sk::game {
 
 void registerCathedral(ScreenRegistry& registry) {
-#define SK_CATHEDRAL_ADD(name) cathedral::add##name(registry);
-  SK_CATHEDRAL_SCENES(SK_CATHEDRAL_ADD)
-#undef SK_CATHEDRAL_ADD
+  using namespace cathedral;
+  SK_CATHEDRAL_SCENES(SK_ADD_SCREEN)
 }
 
 }  // namespace sk::game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/scenery/scenery.h"
+#include "game/shell/screenlist.h"
 
 namespace sk::game {
 
@@ -30,9 +31,7 @@ using scenery::Spot;
   X(CathedralInside)           \
   X(CathedralCrystalPonds)     \
   X(CathedralFace)
-#define SK_CATHEDRAL_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_CATHEDRAL_SCENES(SK_CATHEDRAL_DECLARE)
-#undef SK_CATHEDRAL_DECLARE
+SK_CATHEDRAL_SCENES(SK_DECLARE_SCREEN)
 
 }  // namespace cathedral
 }  // namespace sk::game

@@ -7,9 +7,8 @@
 namespace sk::game {
 
 void registerFirstArea(ScreenRegistry& registry) {
-#define SK_FIRSTAREA_ADD(name) firstarea::add##name(registry);
-  SK_FIRSTAREA_SCENES(SK_FIRSTAREA_ADD)
-#undef SK_FIRSTAREA_ADD
+  using namespace firstarea;
+  SK_FIRSTAREA_SCENES(SK_ADD_SCREEN)
 }
 
 }  // namespace sk::game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/scenery/scenery.h"
+#include "game/shell/screenlist.h"
 
 namespace sk::game {
 
@@ -26,9 +27,7 @@ using scenery::Spot;
   X(WoodBridgeLion)            \
   X(WoodBridgeLionPuzzle)      \
   X(WoodBridgeClock)
-#define SK_FIRSTAREA_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_FIRSTAREA_SCENES(SK_FIRSTAREA_DECLARE)
-#undef SK_FIRSTAREA_DECLARE
+SK_FIRSTAREA_SCENES(SK_DECLARE_SCREEN)
 
 }  // namespace firstarea
 

@@ -4,9 +4,8 @@
 namespace sk::game {
 
 void registerFrontEnd(ScreenRegistry& registry) {
-#define SK_FRONTEND_ADD(name) frontend::add##name(registry);
-  SK_FRONTEND_SCENES(SK_FRONTEND_ADD)
-#undef SK_FRONTEND_ADD
+  using namespace frontend;
+  SK_FRONTEND_SCENES(SK_ADD_SCREEN)
 }
 
 }  // namespace sk::game

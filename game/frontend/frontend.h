@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/scenery/menuframe.h"
+#include "game/shell/screenlist.h"
 #include "game/shell/screens.h"
 
 namespace sk::game {
@@ -28,9 +29,7 @@ using menu::PulseStep;
   X(HowToPlay)                \
   X(MoreHelp)                 \
   X(MoreGames)
-#define SK_FRONTEND_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_FRONTEND_SCENES(SK_FRONTEND_DECLARE)
-#undef SK_FRONTEND_DECLARE
+SK_FRONTEND_SCENES(SK_DECLARE_SCREEN)
 
 }  // namespace frontend
 

@@ -35,9 +35,8 @@ void addMausoleum(ScreenRegistry& registry) { registry.add<Mausoleum>("mausoleum
 }  // namespace mausoleum
 
 void registerMausoleum(ScreenRegistry& registry) {
-#define SK_MAUSOLEUM_ADD(name) mausoleum::add##name(registry);
-  SK_MAUSOLEUM_SCENES(SK_MAUSOLEUM_ADD)
-#undef SK_MAUSOLEUM_ADD
+  using namespace mausoleum;
+  SK_MAUSOLEUM_SCENES(SK_ADD_SCREEN)
 }
 
 }  // namespace sk::game

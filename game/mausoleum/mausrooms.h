@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/scenery/scenery.h"
+#include "game/shell/screenlist.h"
 
 namespace sk::game {
 
@@ -49,9 +50,7 @@ class MausScene : public scenery::AreaScene {
   X(MausCourtyardMid)          \
   X(MausCourtyardRight)        \
   X(MausCourtyardChest)
-#define SK_MAUSOLEUM_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_MAUSOLEUM_SCENES(SK_MAUSOLEUM_DECLARE)
-#undef SK_MAUSOLEUM_DECLARE
+SK_MAUSOLEUM_SCENES(SK_DECLARE_SCREEN)
 
 }  // namespace mausoleum
 

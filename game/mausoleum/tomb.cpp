@@ -12,9 +12,8 @@ effects::FlareVariant tomb::orangeflares(std::vector<effects::FlareEmitter> emit
 }
 
 void registerTomb(ScreenRegistry& registry) {
-#define SK_TOMB_ADD(name) tomb::add##name(registry);
-  SK_TOMB_SCENES(SK_TOMB_ADD)
-#undef SK_TOMB_ADD
+  using namespace tomb;
+  SK_TOMB_SCENES(SK_ADD_SCREEN)
 }
 
 }  // namespace sk::game

@@ -11,6 +11,7 @@
 #include "game/scenery/scenery.h"
 #include "game/shell/items.h"
 #include "game/shell/progress.h"
+#include "game/shell/screenlist.h"
 
 namespace sk::game {
 
@@ -120,9 +121,7 @@ CoffinTouch coffintouch(const Progress& p);
   X(MausSmallDoor)         \
   X(MausSmallInside)       \
   X(MausSmallInsideCoffin)
-#define SK_TOMB_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_TOMB_SCENES(SK_TOMB_DECLARE)
-#undef SK_TOMB_DECLARE
+SK_TOMB_SCENES(SK_DECLARE_SCREEN)
 
 }  // namespace tomb
 

@@ -61,9 +61,8 @@ PagerUse pagerUse(std::string_view scene, std::string target) {
 namespace sk::game {
 
 void registerStory(ScreenRegistry& registry) {
-#define SK_STORY_ADD(name) story::add##name(registry);
-  SK_STORY_SCENES(SK_STORY_ADD)
-#undef SK_STORY_ADD
+  using namespace story;
+  SK_STORY_SCENES(SK_ADD_SCREEN)
 }
 
 }  // namespace sk::game

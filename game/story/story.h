@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/shell/flickreel.h"
+#include "game/shell/screenlist.h"
 #include "game/story/storypager.h"
 
 namespace sk::game {
@@ -32,9 +33,7 @@ namespace sk::game::story {
   X(EndTwo)                \
   X(EndThree)              \
   X(EndCredits)
-#define SK_STORY_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_STORY_SCENES(SK_STORY_DECLARE)
-#undef SK_STORY_DECLARE
+SK_STORY_SCENES(SK_DECLARE_SCREEN)
 
 struct StoryPages {
   std::string_view scene;

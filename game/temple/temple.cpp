@@ -7,9 +7,8 @@
 namespace sk::game {
 
 void registerTemple(ScreenRegistry& registry) {
-#define SK_TEMPLE_ADD(name) temple::add##name(registry);
-  SK_TEMPLE_SCENES(SK_TEMPLE_ADD)
-#undef SK_TEMPLE_ADD
+  using namespace temple;
+  SK_TEMPLE_SCENES(SK_ADD_SCREEN)
 }
 
 }  // namespace sk::game

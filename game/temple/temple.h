@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/scenery/scenery.h"
+#include "game/shell/screenlist.h"
 
 namespace sk::game {
 
@@ -37,9 +38,7 @@ using scenery::shown;
   X(TempleShrine)           \
   X(TempleShrineScroll)     \
   X(TempleShrineSafe)
-#define SK_TEMPLE_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_TEMPLE_SCENES(SK_TEMPLE_DECLARE)
-#undef SK_TEMPLE_DECLARE
+SK_TEMPLE_SCENES(SK_DECLARE_SCREEN)
 
 }  // namespace temple
 

@@ -7,9 +7,8 @@
 namespace sk::game {
 
 void registerZen(ScreenRegistry& registry) {
-#define SK_ZEN_ADD(name) zen::add##name(registry);
-  SK_ZEN_SCENES(SK_ZEN_ADD)
-#undef SK_ZEN_ADD
+  using namespace zen;
+  SK_ZEN_SCENES(SK_ADD_SCREEN)
 }
 
 }  // namespace sk::game

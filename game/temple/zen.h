@@ -9,6 +9,7 @@
 #include "game/scenery/scenery.h"
 #include "game/shell/items.h"
 #include "game/shell/progress.h"
+#include "game/shell/screenlist.h"
 
 namespace sk::game {
 
@@ -74,9 +75,7 @@ bool postsactivated(const Progress& p);
   X(TempleZenGreenPost)      \
   X(TempleZenCompartment)    \
   X(TempleZenStone)
-#define SK_ZEN_DECLARE(name) void add##name(ScreenRegistry& registry);
-SK_ZEN_SCENES(SK_ZEN_DECLARE)
-#undef SK_ZEN_DECLARE
+SK_ZEN_SCENES(SK_DECLARE_SCREEN)
 
 }  // namespace zen
 
