@@ -546,7 +546,14 @@ int main() {
       std::printf("%-44s %.2f\n", "cpu side engine / plain geometry", median(fe.cpu) / median(fb.cpu));
       std::printf("%-44s %.2f / %.2f\n", "update + draw calls engine / plain one, geometry",
                   median(fe.own) / median(fo.own), median(fe.own) / median(fb.own));
-      ratio("whole frame engine / plain one a draw", median(fe.whole) / median(fo.whole), 1.0);
+      // The present, most of the whole frame, is the rasteriser drawing the same pixels for
+      // every variant; between the two plain ones it moves by up to about 1%, so "no worse"
+      // is within that.
+      const double whole = median(fe.whole) / median(fo.whole);
+      std::printf("%-44s %.3f (target no worse, within 1%%: %s)\n",
+                  "whole frame engine / plain one a draw", whole, whole <= 1.01 ? "met" : "MISSED");
+      std::printf("%-44s %.3f (the same pixels)\n", "whole frame plain geometry / plain one",
+                  median(fb.whole) / median(fo.whole));
       rc = ratio("heap allocations a frame, engine", double(fe.allocations) / kFrames, 0) ? 0 : 1;
       altarAllocations(win.renderer(), dir / "data");
     } else {

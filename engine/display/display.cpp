@@ -19,21 +19,11 @@ const char* TouchEvent::phaseName() const {
   return "";
 }
 
-Affine Affine::operator*(const Affine& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
-          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
 Affine Affine::inverse() const {
   float det = a * d - b * c;
   if (std::fabs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};
   float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
   return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
-}
-
-void Affine::apply(float x, float y, float& ox, float& oy) const {
-  ox = a * x + c * y + tx;
-  oy = b * x + d * y + ty;
 }
 
 Affine Affine::of(float x, float y, float rotationDeg, float sx, float sy) {

@@ -44,9 +44,16 @@ struct Sprite {
 // 2D affine transform: [a c tx; b d ty].
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-  Affine operator*(const Affine& o) const;
+  // Inline: the renderer applies these to every sprite of every frame.
+  Affine operator*(const Affine& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  }
   Affine inverse() const;
-  void apply(float x, float y, float& ox, float& oy) const;
+  void apply(float x, float y, float& ox, float& oy) const {
+    ox = a * x + c * y + tx;
+    oy = b * x + d * y + ty;
+  }
   static Affine of(float x, float y, float rotationDeg, float sx, float sy);
 };
 

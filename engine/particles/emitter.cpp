@@ -42,6 +42,11 @@ void placeParticle(Particle& p) {
   p.y = p.bornY + p.dirY * dist + 0.5f * p.pull * t * t;
 
   p.rotation = p.rotation0 + props.rotationChange * t;
+  if (p.glides) {
+    p.cx = p.x;
+    p.cy = p.y;
+    return;
+  }
   if (props.faceMotion) {
     const float v = p.speed + p.speedChange * t;
     const float vx = p.dirX * v, vy = p.dirY * v + p.pull * t;
@@ -238,6 +243,11 @@ void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
   p.bornY = float(y + oy);
   p.age = age;
   placeParticle(p);
+  // Most types neither fade, grow, face their motion nor turn about an offset: from now on
+  // their alpha and size stand, and an update moves them only.
+  p.glides = !props->faceMotion && props->fadeInSpeed == 0 && !props->fadeOutSpeed &&
+             props->scaleInSpeed == 0 && !props->scaleOutSpeed && !props->maxScale &&
+             props->xReference == 0 && props->yReference == 0;
   if (props->killOutside && offScreen(p)) return;
   a.live.push_back(p);
 }

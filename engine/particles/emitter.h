@@ -31,6 +31,7 @@ struct Particle {
   float rotation0 = 0, alpha0 = 1, scale0 = 1;
   int image = -1;
   Micros age = 0;
+  bool glides = false;  // only its place and turn change with age (set once it is placed)
   // At the last update.
   float x = 0, y = 0;    // pivot
   float cx = 0, cy = 0;  // image centre

@@ -407,18 +407,26 @@ void SdlRenderer::drawSprites(const Affine& m, float alpha) {
     }
     const Blend blend = sprites_[i].blend;
     const SDL_BlendMode mode = blendMode(blend);
-    vertices_.clear();
-    indices_.clear();
     // A missing image joins plain squares: both are untextured, each vertex has its colour.
     std::size_t j = i;
     do {
-      const Sprite& sp = sprites_[j];
-      appendSprite(sp, m, alpha, mode == screen_, sp.image && !tex);
       ++j;
     } while (batching_ && j < sprites_.size() && sprites_[j].blend == blend &&
              textureOf(sprites_[j]) == tex);
+    vertices_.resize(4 * (j - i));
+    SDL_Vertex* out = vertices_.data();
+    for (std::size_t k = i; k < j; ++k) {
+      const Sprite& sp = sprites_[k];
+      out = appendSprite(sp, m, alpha, mode == screen_, sp.image && !tex, out);
+    }
+    const int quads = static_cast<int>(out - vertices_.data()) / 4;
     i = j;
-    if (vertices_.empty()) continue;
+    if (quads == 0) continue;
+    // Every quad's corners in the same order, so one index list serves every batch.
+    while (indices_.size() < 6 * static_cast<std::size_t>(quads)) {
+      const int base = static_cast<int>(indices_.size() / 6) * 4;
+      for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    }
     if (tex) {
       // The colour is in the vertices; a mod left by an image draw must not tint them.
       SDL_SetTextureBlendMode(tex, mode);
@@ -427,19 +435,18 @@ void SdlRenderer::drawSprites(const Affine& m, float alpha) {
     } else {
       SDL_SetRenderDrawBlendMode(r_, mode);
     }
-    SDL_RenderGeometry(r_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(r_, tex, vertices_.data(), 4 * quads, indices_.data(), 6 * quads);
     ++calls_;
   }
 }
 
-bool SdlRenderer::appendSprite(const Sprite& s, const Affine& m, float alpha, bool screen,
-                               bool missing) {
+SDL_Vertex* SdlRenderer::appendSprite(const Sprite& s, const Affine& m, float alpha,
+                                      bool screen, bool missing, SDL_Vertex* out) {
   Color c = s.tint;
   // A missing image shows as its file's colour; hundreds of labels would only hide the scene.
   if (missing) c = placeholderColor(*s.image);
   c.a = s.alpha * alpha;
-  if (c.a <= 0 || s.w == 0 || s.h == 0) return false;
+  if (c.a <= 0 || s.w == 0 || s.h == 0) return out;
   if (screen) c = {c.r * c.a, c.g * c.a, c.b * c.a, 1};  // as prepare() folds it
   const SDL_Color col = toColor(c);
   // Corners turned about the sprite's centre, then through the group's transform.
@@ -450,19 +457,15 @@ bool SdlRenderer::appendSprite(const Sprite& s, const Affine& m, float alpha, bo
     sn = std::sin(r);
   }
   const float hw = std::fabs(s.w) / 2, hh = std::fabs(s.h) / 2;
-  const Affine local{cs, sn, -sn, cs, s.x, s.y};
-  const Affine world = m * local;
-  const float corners[4][4] = {{-hw, -hh, 0, 0}, {hw, -hh, 1, 0}, {hw, hh, 1, 1}, {-hw, hh, 0, 1}};
-  const int base = static_cast<int>(vertices_.size());
-  for (const auto& k : corners) {
-    SDL_Vertex v;
-    world.apply(k[0], k[1], v.position.x, v.position.y);
-    v.color = col;
-    v.tex_coord = {k[2], k[3]};
-    vertices_.push_back(v);
-  }
-  for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
-  return true;
+  const Affine world = m * Affine{cs, sn, -sn, cs, s.x, s.y};
+  // The half-extents along the turned axes; corners are the centre plus or minus them.
+  const float ax = world.a * hw, ay = world.b * hw, bx = world.c * hh, by = world.d * hh;
+  const float x = world.tx, y = world.ty;
+  out[0] = {{x - ax - bx, y - ay - by}, col, {0, 0}};
+  out[1] = {{x + ax - bx, y + ay - by}, col, {1, 0}};
+  out[2] = {{x + ax + bx, y + ay + by}, col, {1, 1}};
+  out[3] = {{x - ax + bx, y - ay + by}, col, {0, 1}};
+  return out + 4;
 }
 
 int SdlRenderer::labelPixels(float w, float h) const {

@@ -126,7 +126,9 @@ class SdlRenderer {
   void drawSprites(const Affine& m, float alpha);
   // Adds the sprite's two triangles to the run; false when it would not show. missing: its
   // image could not be loaded, so it shows as its placeholder colour.
-  bool appendSprite(const Sprite& s, const Affine& m, float alpha, bool screen, bool missing);
+  // Writes the sprite's four corners at `out`; returns past them, or `out` for nothing shown.
+  SDL_Vertex* appendSprite(const Sprite& s, const Affine& m, float alpha, bool screen,
+                           bool missing, SDL_Vertex* out);
   void drawPlaceholder(const std::string& file, const Affine& m, float w, float h, float alpha,
                        Blend blend, bool labelled);
   // Covers the w x h rectangle centred on local (0, 0) with tex (src part, or all of it), or
