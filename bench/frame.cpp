@@ -442,7 +442,8 @@ void print(const Figures& f) {
 // One ratio against its target; false when missed.
 bool ratio(const char* what, double value, double target) {
   const bool ok = value <= target;
-  std::printf("%-44s %.2f (target at most %.2f: %s)\n", what, value, target,
+  // Three places: a ratio a hair above its target must not read as the target itself.
+  std::printf("%-44s %.3f (target at most %.2f: %s)\n", what, value, target,
               ok ? "met" : "MISSED");
   return ok;
 }
@@ -542,7 +543,7 @@ int main() {
       // driver's and moves by a few per cent from run to run.
       const double cpu = median(fe.cpu) / median(fo.cpu);
       ratio("cpu side engine / plain one a draw", cpu, 1.0);
-      std::printf("%-44s %.2f (aimed at 0.80 or less: %s)\n", "", cpu, cpu <= 0.8 ? "met" : "not met");
+      std::printf("%-44s %.3f (aimed at 0.80 or less: %s)\n", "", cpu, cpu <= 0.8 ? "met" : "not met");
       std::printf("%-44s %.2f\n", "cpu side engine / plain geometry", median(fe.cpu) / median(fb.cpu));
       std::printf("%-44s %.2f / %.2f\n", "update + draw calls engine / plain one, geometry",
                   median(fe.own) / median(fo.own), median(fe.own) / median(fb.own));
