@@ -51,11 +51,14 @@ struct Visit {
   std::string scene;
   bool firstTime = false;  // the first stay on this screen in the pass
   sk::Micros start = 0;
-  std::vector<double> frames;  // ms
+  std::vector<double> frames;  // ms, every frame the stay drew or held
+  std::vector<double> shown;   // ms, the frames it showed
   double firstSecondMax = 0;   // the longest frame within its first second of virtual time
   std::string longest;         // which frame that was, and where its time went
+  // The median of the frames shown: a held frame shows nothing of the scene, and those
+  // waiting on a decode cost next to nothing, so counting them would halve the measure.
   double median() const {
-    std::vector<double> f = frames;
+    std::vector<double> f = shown.empty() ? frames : shown;
     std::nth_element(f.begin(), f.begin() + f.size() / 2, f.end());
     return f[f.size() / 2];
   }
@@ -92,24 +95,35 @@ void printPass(int n, const Pass& p) {
               later.size(), percentile(later, 0.5), percentile(later, 0.9), percentile(later, 1.0));
   std::printf("  stays whose first-second frame is over twice their median frame: %d\n", overTwice);
 
-  std::vector<const Visit*> worst;
-  for (const Visit& v : p.visits) worst.push_back(&v);
+  std::vector<const Visit*> worst, twice;
+  for (const Visit& v : p.visits) {
+    worst.push_back(&v);
+    if (v.firstSecondMax > 2 * v.median()) twice.push_back(&v);
+  }
   std::sort(worst.begin(), worst.end(), [](const Visit* a, const Visit* b) {
     return a->firstSecondMax > b->firstSecondMax;
   });
-  std::printf("  worst stays (longest first-second frame / median frame, ms; that frame):\n");
-  for (std::size_t i = 0; i < std::min<std::size_t>(10, worst.size()); ++i) {
-    const Visit& v = *worst[i];
-    std::printf("    %-26s %7.1f / %5.1f%-7s %s\n", v.scene.c_str(), v.firstSecondMax, v.median(),
-                v.firstTime ? "  (new)" : "", v.longest.c_str());
-  }
+  std::sort(twice.begin(), twice.end(), [](const Visit* a, const Visit* b) {
+    return a->firstSecondMax / a->median() > b->firstSecondMax / b->median();
+  });
+  auto list = [](const char* what, const std::vector<const Visit*>& vs, std::size_t n) {
+    if (vs.empty()) return;
+    std::printf("  %s (longest first-second frame / median frame, ms; that frame):\n", what);
+    for (std::size_t i = 0; i < std::min(n, vs.size()); ++i) {
+      const Visit& v = *vs[i];
+      std::printf("    %-26s %7.1f / %5.1f%-7s %s\n", v.scene.c_str(), v.firstSecondMax,
+                  v.median(), v.firstTime ? "  (new)" : "", v.longest.c_str());
+    }
+  };
+  list("worst stays", worst, 5);
+  list("stays over twice, by how far", twice, 20);
 }
 
 // The median frame of every screen over all its stays in the pass.
 void printMedians(const Pass& p) {
   std::map<std::string, std::vector<double>> byScene;
   for (const Visit& v : p.visits)
-    byScene[v.scene].insert(byScene[v.scene].end(), v.frames.begin(), v.frames.end());
+    byScene[v.scene].insert(byScene[v.scene].end(), v.shown.begin(), v.shown.end());
   std::printf("  median frame per screen (ms):");
   int col = 0;
   for (const auto& [scene, frames] : byScene) {
@@ -194,11 +208,12 @@ int play(const std::string& assets) {
     if (e.scenes().changes() != changes || pass->visits.empty()) {
       changes = e.scenes().changes();
       const std::string name = e.scenes().currentName();
-      pass->visits.push_back({name, seen.insert(name).second, now, {}, 0});
+      pass->visits.push_back({name, seen.insert(name).second, now});
     }
     Visit& v = pass->visits.back();
     v.frames.push_back(ms);
     const sk::FrameStats& st = win.stats();
+    if (st.lastShown) v.shown.push_back(ms);
     const double submit = st.submitMs - lastSubmit, present = st.presentMs - lastPresent;
     lastSubmit = st.submitMs, lastPresent = st.presentMs;
     if (now - v.start < sk::ms(1000) && ms > v.firstSecondMax) {
