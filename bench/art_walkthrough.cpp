@@ -58,7 +58,8 @@ struct Visit {
   // The median of the frames shown: a held frame shows nothing of the scene, and those
   // waiting on a decode cost next to nothing, so counting them would halve the measure.
   double median() const {
-    std::vector<double> f = shown.empty() ? frames : shown;
+    const std::vector<double>& all = shown.empty() ? frames : shown;
+    std::vector<double> f = all;
     std::nth_element(f.begin(), f.begin() + f.size() / 2, f.end());
     return f[f.size() / 2];
   }
@@ -79,11 +80,13 @@ double percentile(std::vector<double> v, double p) {
 
 void printPass(int n, const Pass& p) {
   std::vector<double> first, later;
-  int slowFirst = 0, overTwice = 0;
+  int slowFirst = 0, overTwice = 0, unseen = 0;
   for (const Visit& v : p.visits) {
     (v.firstTime ? first : later).push_back(v.firstSecondMax);
     if (v.firstTime && v.firstSecondMax > 33) ++slowFirst;
-    if (v.firstSecondMax > 2 * v.median()) ++overTwice;
+    // A stay left before any frame of it showed has no frames to compare.
+    if (v.shown.empty()) ++unseen;
+    else if (v.firstSecondMax > 2 * v.median()) ++overTwice;
   }
   std::printf("pass %d: %s; RSS after the pass %.1f MiB; %zu stays on screens\n", n,
               p.verdict.c_str(), p.rssAfter, p.visits.size());
@@ -93,12 +96,13 @@ void printPass(int n, const Pass& p) {
               percentile(first, 1.0), slowFirst);
   std::printf("  the same on screens seen before (%zu): median %.1f  p90 %.1f  worst %.1f ms\n",
               later.size(), percentile(later, 0.5), percentile(later, 0.9), percentile(later, 1.0));
-  std::printf("  stays whose first-second frame is over twice their median frame: %d\n", overTwice);
+  std::printf("  stays whose first-second frame is over twice their median frame: %d"
+              " (left before showing: %d)\n", overTwice, unseen);
 
   std::vector<const Visit*> worst, twice;
   for (const Visit& v : p.visits) {
     worst.push_back(&v);
-    if (v.firstSecondMax > 2 * v.median()) twice.push_back(&v);
+    if (!v.shown.empty() && v.firstSecondMax > 2 * v.median()) twice.push_back(&v);
   }
   std::sort(worst.begin(), worst.end(), [](const Visit* a, const Visit* b) {
     return a->firstSecondMax > b->firstSecondMax;

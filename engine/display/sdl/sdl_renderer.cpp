@@ -326,7 +326,7 @@ bool SdlRenderer::draw(Stage& stage) {
   if (!complete) {
     // Something appeared that is not ready: this frame is not to be shown, the next checks.
     suspect_ = true;
-      if (holdSince_ < 0) holdSince_ = steadyMs();
+    if (holdSince_ < 0) holdSince_ = steadyMs();
     return false;
   }
   return true;
