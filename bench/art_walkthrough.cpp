@@ -58,8 +58,7 @@ struct Visit {
   // The median of the frames shown: a held frame shows nothing of the scene, and those
   // waiting on a decode cost next to nothing, so counting them would halve the measure.
   double median() const {
-    const std::vector<double>& all = shown.empty() ? frames : shown;
-    std::vector<double> f = all;
+    std::vector<double> f = shown.empty() ? frames : shown;
     std::nth_element(f.begin(), f.begin() + f.size() / 2, f.end());
     return f[f.size() / 2];
   }
