@@ -235,8 +235,12 @@ ScriptResult ScriptWindow::play(ScriptHost& host, const std::string& file, bool 
     }
     keep = false;
   });
+  // The screen as it stands, before the script's first step: a frame of its own.
   lastEnd_ = steadyMs();
   drawFrame(win_->renderer(), *renderer_, host.engine().stage(), stats_);
+  ++stats_.frames;
+  if (onFrame) onFrame(host.engine(), steadyMs() - lastEnd_);
+  lastEnd_ = steadyMs();
   ScriptResult r = runScript(relay, file);
   host.engine().setAfterStep({});
   lastEngine_ = &host.engine();
