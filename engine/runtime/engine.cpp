@@ -20,6 +20,24 @@
 
 namespace sk {
 
+namespace {
+
+// The sounds in the assets folder, sorted so every run decodes them in the same order.
+std::vector<SdlAudio::SoundFile> soundFilesIn(const std::string& assets) {
+  std::vector<SdlAudio::SoundFile> files;
+  if (assets.empty()) return files;
+  std::error_code ec;
+  // Step by step with an error code: a folder that cannot be read only warms nothing.
+  for (std::filesystem::directory_iterator it(std::filesystem::path(assets) / "sounds", ec), end;
+       !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec))
+      files.emplace_back("sounds/" + it->path().filename().string(), it->path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
 Engine::Engine(Options opts) : opts_(std::move(opts)), random_(opts_.seed) {
   console_.setEcho(opts_.echoConsole);
   if (!TTF_WasInit()) TTF_Init();
@@ -56,6 +74,7 @@ Engine::Engine(Options opts) : opts_(std::move(opts)), random_(opts_.seed) {
         sdl->timeOnClock();
         sdl->keepEvents();
       }
+      sdl->warm(soundFilesIn(opts_.assets));
       channels_ = sdl.get();
       audio_ = std::move(sdl);
     }

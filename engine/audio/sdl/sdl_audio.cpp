@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <iterator>
 
 namespace sk {
 
@@ -57,6 +58,8 @@ SdlAudio::SdlAudio(Console& console, const Scheduler& clock, Micros nominalLengt
     : ChannelAudio(console, clock, nominalLength, std::move(resolver)), budget_(soundBudget) {}
 
 SdlAudio::~SdlAudio() {
+  stopWarming();
+  adoptWarmed();  // so the trim below frees them
   // The mixer runs its callbacks under its lock, so none is running once these return.
   Mix_ChannelFinished(nullptr);
   Mix_HookMusicFinished(nullptr);
@@ -95,6 +98,8 @@ bool SdlAudio::decode(Sound& s, const std::string& path, std::string& why) {
     return true;
   }
   Mix_Chunk* chunk = nullptr;
+  if (!chunks_.count(path)) claim(path);
+  adoptWarmed();
   if (auto it = chunks_.find(path); it != chunks_.end()) {
     Chunk& c = it->second;
     if (c.holders++ == 0) {
@@ -140,6 +145,89 @@ void SdlAudio::release(Sound& s) {
   heldBytes_ -= chunk->alen;
   cachedBytes_ += chunk->alen;
   trim(budget_);
+}
+
+void SdlAudio::warm(std::vector<SoundFile> files) {
+  if (budget_ == 0) return;  // nothing would be kept
+  std::lock_guard<std::mutex> lock(warmMutex_);
+  for (SoundFile& f : files)
+    if (!chunks_.count(f.second)) toWarm_.push_back(std::move(f));
+  if (!warmThread_.joinable() && !toWarm_.empty()) warmThread_ = std::thread([this] { warmer(); });
+  warmChanged_.notify_all();
+}
+
+void SdlAudio::warmer() {
+  std::unique_lock<std::mutex> lock(warmMutex_);
+  for (;;) {
+    warmChanged_.wait(lock, [this] { return stopWarm_ || !toWarm_.empty(); });
+    if (stopWarm_) return;
+    SoundFile f = std::move(toWarm_.front());
+    toWarm_.pop_front();
+    warming_ = f.second;
+    lock.unlock();
+    // The mixer decodes into its own output format, which it fixed when it opened and does
+    // not change; decoding touches none of the channels the main thread plays on.
+    Mix_Chunk* chunk = Mix_LoadWAV(f.second.c_str());
+    lock.lock();
+    warming_.clear();
+    if (chunk) {
+      warmBytes_ += chunk->alen;
+      warmed_.push_back({std::move(f), chunk});
+      anyWarmed_.store(true);
+      if (warmBytes_ >= budget_) toWarm_.clear();  // the cache is full: the rest as needed
+    }
+    // A file the mixer cannot read is left to its load, which names it.
+    warmChanged_.notify_all();
+  }
+}
+
+void SdlAudio::claim(const std::string& path) {
+  std::unique_lock<std::mutex> lock(warmMutex_);
+  std::erase_if(toWarm_, [&](const SoundFile& f) { return f.second == path; });
+  warmChanged_.wait(lock, [&] { return warming_ != path; });
+}
+
+void SdlAudio::adoptWarmed() {
+  if (!anyWarmed_.load()) return;
+  std::vector<Warmed> got;
+  {
+    std::lock_guard<std::mutex> lock(warmMutex_);
+    got.swap(warmed_);
+    anyWarmed_.store(false);
+  }
+  for (Warmed& w : got) {
+    const std::string& path = w.file.second;
+    ++decodes_[w.file.first];
+    if (chunks_.count(path)) {  // handed to warm() twice
+      Mix_FreeChunk(w.chunk);
+      continue;
+    }
+    unheld_.push_back(path);
+    chunks_[path] = Chunk{w.chunk, 0, std::prev(unheld_.end())};
+    pathOf_[w.chunk] = path;
+    cachedBytes_ += w.chunk->alen;
+  }
+  trim(budget_);
+}
+
+void SdlAudio::awaitWarm() {
+  std::unique_lock<std::mutex> lock(warmMutex_);
+  warmChanged_.wait(lock, [this] { return stopWarm_ || (toWarm_.empty() && warming_.empty()); });
+}
+
+void SdlAudio::stopWarming() {
+  {
+    std::lock_guard<std::mutex> lock(warmMutex_);
+    stopWarm_ = true;
+    toWarm_.clear();
+  }
+  warmChanged_.notify_all();
+  if (warmThread_.joinable()) warmThread_.join();
+}
+
+void SdlAudio::pump(Micros now) {
+  adoptWarmed();
+  ChannelAudio::pump(now);
 }
 
 void SdlAudio::trim(std::size_t limit) {

@@ -4,12 +4,19 @@
 // decoded sounds so a file loaded again (by a later scene) is not decoded again.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/channels.h"
 
@@ -33,6 +40,17 @@ class SdlAudio : public ChannelAudio {
   std::size_t heldBytes() const { return heldBytes_; }
   std::size_t cachedBytes() const { return cachedBytes_; }
 
+  // A game file and where it lies on disk.
+  using SoundFile = std::pair<std::string, std::string>;
+  // Decodes these sounds on a worker thread, in order, into the cache while it has room, so
+  // a screen's loads later take no decode. A load of one still waiting is decoded at once
+  // instead, and one being decoded waits for it: no file is decoded twice.
+  void warm(std::vector<SoundFile> files);
+  // Waits until every sound handed to warm() is decoded or given up.
+  void awaitWarm();
+
+  void pump(Micros now) override;
+
  protected:
   bool decode(Sound& s, const std::string& path, std::string& why) override;
   void release(Sound& s) override;
@@ -48,6 +66,12 @@ class SdlAudio : public ChannelAudio {
   static void musicDone();
   // Frees unheld chunks, least recently let go first, until the cache fits in limit bytes.
   void trim(std::size_t limit);
+  void warmer();
+  // Takes what the warmer decoded into the cache, as the least recently let go.
+  void adoptWarmed();
+  // Keeps the warmer from decoding path: off its list, or waited for when under way.
+  void claim(const std::string& path);
+  void stopWarming();
 
   struct Chunk {
     Mix_Chunk* chunk = nullptr;
@@ -60,6 +84,21 @@ class SdlAudio : public ChannelAudio {
   std::list<std::string> unheld_;  // most recently let go first
   std::map<std::string, int> decodes_;
   std::size_t heldBytes_ = 0, cachedBytes_ = 0;
+
+  // The warmer's side: guarded by warmMutex_.
+  struct Warmed {
+    SoundFile file;
+    Mix_Chunk* chunk;
+  };
+  std::mutex warmMutex_;
+  std::condition_variable warmChanged_;
+  std::deque<SoundFile> toWarm_;
+  std::string warming_;          // the path being decoded now
+  std::vector<Warmed> warmed_;   // decoded, not yet in the cache
+  std::size_t warmBytes_ = 0;    // decoded by the warmer in all: it stops at the budget
+  bool stopWarm_ = false;
+  std::atomic<bool> anyWarmed_{false};
+  std::thread warmThread_;
 };
 
 }  // namespace sk

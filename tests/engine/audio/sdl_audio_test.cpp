@@ -221,5 +221,83 @@ TEST_F(SdlAudioTest, FreedSoundsAreKeptWithinTheBudget) {
   }
 }
 
+// Sounds warmed ahead are decoded once, on the warmer, and a load takes them from the
+// cache; a load racing the warmer never decodes a file a second time; the warmer stops
+// once the cache is full, and the rest are decoded as they are loaded.
+class SdlAudioWarmTest : public SdlAudioTest {
+ protected:
+  std::vector<SdlAudio::SoundFile> warmList(int n) {
+    std::vector<SdlAudio::SoundFile> out;
+    for (int i = 0; i < n; ++i) {
+      const std::string file = "sounds/w" + std::to_string(i) + ".wav";
+      files.wav(file, 400, 44100, 2);
+      out.emplace_back(file, files.resolve(file));
+    }
+    return out;
+  }
+  void reopen(std::size_t budget) {
+    audio.reset();
+    audio = SdlAudio::open(console, clock, ms(1000),
+                           [this](const std::string& f) { return files.resolve(f); }, budget);
+    ASSERT_NE(audio, nullptr);
+  }
+};
+
+TEST_F(SdlAudioWarmTest, AWarmedSoundLoadsWithoutADecode) {
+  audio->warm({{"sounds/short.wav", files.resolve("sounds/short.wav")}});
+  audio->awaitWarm();
+  EXPECT_EQ(audio->cachedBytes(), 0u) << "handed over on the main thread only";
+  audio->pump(ms(33));
+  EXPECT_GT(audio->cachedBytes(), 0u);
+  EXPECT_EQ(audio->decodeCounts().at("sounds/short.wav"), 1);
+  auto s = audio->loadSound("sounds/short.wav");
+  EXPECT_FALSE(s->silent);
+  EXPECT_NEAR(double(s->length), double(ms(80)), 1000.0);
+  EXPECT_EQ(audio->decodeCounts().at("sounds/short.wav"), 1);
+  EXPECT_EQ(audio->cachedBytes(), 0u);
+  EXPECT_GT(audio->heldBytes(), 0u);
+  ASSERT_EQ(audio->play(s, on(3)), 3);
+  EXPECT_TRUE(Mix_Playing(2));
+}
+
+TEST_F(SdlAudioWarmTest, ALoadRacingTheWarmerIsNeverASecondDecode) {
+  const auto list = warmList(8);
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    reopen(std::size_t(64) << 20);
+    audio->warm(list);
+    // Last first: those still waiting are taken off the warmer's list, one under way is
+    // waited for.
+    std::vector<SoundRef> held;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+      held.push_back(audio->loadSound(it->first));
+      EXPECT_FALSE(held.back()->silent) << it->first;
+    }
+    audio->awaitWarm();
+    audio->pump(ms(33));
+    for (const auto& [file, path] : list) EXPECT_EQ(audio->decodeCounts().at(file), 1) << file;
+  }
+}
+
+TEST_F(SdlAudioWarmTest, TheWarmerStopsWhenTheCacheIsFull) {
+  const auto list = warmList(3);
+  reopen(1);  // any one sound fills it
+  audio->warm(list);
+  audio->awaitWarm();
+  audio->pump(ms(33));
+  EXPECT_EQ(audio->decodeCounts().count(list[0].first), 1u);
+  EXPECT_EQ(audio->decodeCounts().count(list[1].first), 0u) << "the cache was full";
+  EXPECT_EQ(audio->decodeCounts().count(list[2].first), 0u);
+  auto s = audio->loadSound(list[2].first);
+  EXPECT_FALSE(s->silent);
+  EXPECT_EQ(audio->decodeCounts().at(list[2].first), 1);
+
+  reopen(0);  // nothing is kept: nothing is warmed
+  audio->warm(list);
+  audio->awaitWarm();
+  audio->pump(ms(33));
+  EXPECT_TRUE(audio->decodeCounts().empty());
+}
+
 }  // namespace
 }  // namespace sk
