@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 
 namespace sk {
@@ -19,6 +20,9 @@ std::atomic<SdlAudio*> deviceOwner{nullptr};
 
 constexpr int kRate = 44100;
 constexpr int kChunkFrames = 1024;
+// The warmer skips files bigger on disk than this share of the cache: compressed about
+// tenfold, one would take a third of it.
+constexpr std::size_t kWarmShareOfBudget = 32;
 
 }  // namespace
 
@@ -149,9 +153,15 @@ void SdlAudio::release(Sound& s) {
 
 void SdlAudio::warm(std::vector<SoundFile> files) {
   if (budget_ == 0) return;  // nothing would be kept
+  // A big file is music, played as a stream: decoded whole it would take much of the cache
+  // and a long while, so it waits for its load like any file the warmer does not reach.
+  const std::uintmax_t biggest = budget_ / kWarmShareOfBudget;
   std::lock_guard<std::mutex> lock(warmMutex_);
-  for (SoundFile& f : files)
-    if (!chunks_.count(f.second)) toWarm_.push_back(std::move(f));
+  for (SoundFile& f : files) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(f.second, ec);
+    if (!ec && size <= biggest && !chunks_.count(f.second)) toWarm_.push_back(std::move(f));
+  }
   if (!warmThread_.joinable() && !toWarm_.empty()) warmThread_ = std::thread([this] { warmer(); });
   warmChanged_.notify_all();
 }

@@ -124,9 +124,9 @@ class SdlRenderer {
   void drawText(const Text& t, const Affine& m, float alpha);
   // The sprites collected for one group, in runs of one texture and blend.
   void drawSprites(const Affine& m, float alpha);
-  // Adds the sprite's two triangles to the run; false when it would not show. missing: its
-  // image could not be loaded, so it shows as its placeholder colour.
-  // Writes the sprite's four corners at `out`; returns past them, or `out` for nothing shown.
+  // Writes the sprite's four corners at `out` and returns past them; returns `out` when it
+  // would not show. missing: its image could not be loaded, so it shows as its placeholder
+  // colour.
   SDL_Vertex* appendSprite(const Sprite& s, const Affine& m, float alpha, bool screen,
                            bool missing, SDL_Vertex* out);
   void drawPlaceholder(const std::string& file, const Affine& m, float w, float h, float alpha,

@@ -226,11 +226,11 @@ TEST_F(SdlAudioTest, FreedSoundsAreKeptWithinTheBudget) {
 // once the cache is full, and the rest are decoded as they are loaded.
 class SdlAudioWarmTest : public SdlAudioTest {
  protected:
-  std::vector<SdlAudio::SoundFile> warmList(int n) {
+  std::vector<SdlAudio::SoundFile> warmList(int n, int millis = 400) {
     std::vector<SdlAudio::SoundFile> out;
     for (int i = 0; i < n; ++i) {
       const std::string file = "sounds/w" + std::to_string(i) + ".wav";
-      files.wav(file, 400, 44100, 2);
+      files.wav(file, millis, 44100, 2);
       out.emplace_back(file, files.resolve(file));
     }
     return out;
@@ -279,18 +279,28 @@ TEST_F(SdlAudioWarmTest, ALoadRacingTheWarmerIsNeverASecondDecode) {
   }
 }
 
-TEST_F(SdlAudioWarmTest, TheWarmerStopsWhenTheCacheIsFull) {
-  const auto list = warmList(3);
-  reopen(1);  // any one sound fills it
+TEST_F(SdlAudioWarmTest, TheWarmerStopsWhenTheCacheIsFullAndSkipsBigFiles) {
+  reopen(256 << 10);  // files up to 8 KiB on disk are warmed
+  const auto list = warmList(48, 40);  // about 7 KiB each, on disk and decoded
   audio->warm(list);
   audio->awaitWarm();
   audio->pump(ms(33));
-  EXPECT_EQ(audio->decodeCounts().count(list[0].first), 1u);
-  EXPECT_EQ(audio->decodeCounts().count(list[1].first), 0u) << "the cache was full";
-  EXPECT_EQ(audio->decodeCounts().count(list[2].first), 0u);
-  auto s = audio->loadSound(list[2].first);
+  int warmed = 0;
+  for (const auto& [file, path] : list) warmed += int(audio->decodeCounts().count(file));
+  EXPECT_GT(warmed, 20);
+  EXPECT_LT(warmed, 48) << "the cache was full";
+  EXPECT_EQ(audio->decodeCounts().count(list.back().first), 0u);
+  auto s = audio->loadSound(list.back().first);
   EXPECT_FALSE(s->silent);
-  EXPECT_EQ(audio->decodeCounts().at(list[2].first), 1);
+  EXPECT_EQ(audio->decodeCounts().at(list.back().first), 1);
+
+  files.wav("sounds/music.wav", 1000, 44100, 2);  // 172 KiB: music, left to its load
+  reopen(256 << 10);
+  audio->warm({{"sounds/music.wav", files.resolve("sounds/music.wav")}, list[0]});
+  audio->awaitWarm();
+  audio->pump(ms(33));
+  EXPECT_EQ(audio->decodeCounts().count("sounds/music.wav"), 0u);
+  EXPECT_EQ(audio->decodeCounts().count(list[0].first), 1u);
 
   reopen(0);  // nothing is kept: nothing is warmed
   audio->warm(list);
