@@ -233,7 +233,10 @@ bool SdlRenderer::ready(Stage& stage) {
   }
   // Made whole in this frame's budget: shown in the next, which has nothing else to do.
   // Meanwhile what the budget leaves goes to texts not shown yet.
-  if (!budgetSpent_) aside([&] { prepareHiddenTexts(root, true); });
+  if (!budgetSpent_) aside([&] {
+    prepareHiddenTexts(root, true);
+    if (!budgetSpent_) warmGlyphs();
+  });
   const double now = steadyMs();
   if (holdSince_ < 0) holdSince_ = now;
   if (now - holdSince_ >= kMaxHoldMs) {
@@ -297,9 +300,56 @@ void SdlRenderer::prepareHiddenTexts(const Group& g, bool drawn) {
     const bool shows = drawn && o.visible && o.alpha > 0;
     if (o.kind == DisplayObject::Kind::Group)
       prepareHiddenTexts(static_cast<const Group&>(o), shows);
-    else if (o.kind == DisplayObject::Kind::Text && !shows && !budgetSpent_)
+    else if (o.kind == DisplayObject::Kind::Text && !shows && !budgetSpent_ &&
+             !warming(static_cast<const Text&>(o)))
       readyText(static_cast<const Text&>(o));
   }
+}
+
+bool SdlRenderer::warming(const Text& t) {
+  // Printable ASCII, the most used first; other glyphs load as they are first laid out.
+  static constexpr std::string_view kByUse =
+      " etaoinshrdlcumwfgypbvkjxqzETAOINSHRDLCUMWFGYPBVKJXQZ.,'?!-:;\"0123456789()&/%#@*+=<>[]_{}|~^`$\\";
+  const int px = textPixels(t);
+  if (px <= 0) return false;
+  if (warmSizes_.insert({t.size, px}).second) {
+    std::string glyphs;
+    for (char c : t.text)
+      if (kByUse.find(c) != std::string_view::npos && glyphs.find(c) == std::string::npos)
+        glyphs += c;
+    const std::size_t own = glyphs.size();
+    for (char c : kByUse)
+      if (glyphs.find(c) == std::string::npos) glyphs += c;
+    glyphWarm_.push_back({t.size, px, std::move(glyphs), own});
+  }
+  for (const GlyphWarm& w : glyphWarm_)
+    if (w.size == t.size && w.pixels == px) return w.next < w.own;
+  return false;
+}
+
+void SdlRenderer::warmGlyphs() {
+  // Loading a glyph at a new size (its metrics at the layout size, its pixels at the drawing
+  // size) costs about a tenth of a millisecond: a first text at that size would load all of
+  // its own in the frame it shows.
+  static constexpr std::size_t kGlyphsPerStep = 6;
+  if (glyphWarm_.empty()) return;
+  const std::size_t cost = kLineCost;
+  if (!unbounded() && spent_ > 0 && spent_ + cost > budget_) {
+    budgetSpent_ = true;
+    return;
+  }
+  GlyphWarm& w = glyphWarm_.front();
+  const bool ownDone = w.next >= w.own;
+  const std::string step = w.glyphs.substr(w.next, kGlyphsPerStep);
+  w.next += step.size();
+  glyphsWarmed_ += step.size();
+  fonts_.lineWidth(step, w.size);
+  if (TTF_Font* font = fonts_.font(static_cast<float>(w.pixels)))
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, step.c_str(), SDL_Color{255, 255, 255, 255}))
+      SDL_FreeSurface(s);
+  spent_ += cost;
+  if (!ownDone && w.next >= w.own) hiddenTexts_ = true;  // the text that waited is laid out next
+  if (w.next >= w.glyphs.size()) glyphWarm_.erase(glyphWarm_.begin());
 }
 
 void SdlRenderer::awaitDecode(double timeoutMs) { images_.awaitFinished(finishedSeen_, timeoutMs); }
@@ -323,6 +373,8 @@ bool SdlRenderer::draw(Stage& stage) {
     // Still unready when the budget ran out: on in the next frame.
     hiddenTexts_ = aside([&] { prepareHiddenTexts(stage.root(), true); });
   }
+  if (holding_ && complete && !checked_ && !budgetSpent_ && !glyphWarm_.empty())
+    aside([&] { warmGlyphs(); });
   if (!complete) {
     // Something appeared that is not ready: this frame is not to be shown, the next checks.
     suspect_ = true;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -79,6 +80,8 @@ class SdlRenderer {
     std::uint64_t made = 0, reused = 0;
   };
   TextureStats textureStats() const;
+  // Glyphs loaded ahead so far, over every text size.
+  std::size_t glyphsWarmed() const { return glyphsWarmed_; }
   // Whether a texture of this image file is held (in use or cached).
   bool holds(const std::string& file) const;
 
@@ -190,6 +193,12 @@ class SdlRenderer {
   bool readyText(const Text& t);      // its lines' textures
   // The lines of every text under g that is not drawn, within the budget.
   void prepareHiddenTexts(const Group& g, bool drawn);
+  // A text size met first in a hidden text has its font's glyphs loaded a few a frame: that
+  // text's own first (it waits for them), then the rest, the most used first, for the texts
+  // a scene sets only as it shows them.
+  bool warming(const Text& t);
+  void warmGlyphs();
+
   // Pixel sizes of a text's lines and of a placeholder's label (0: none fits).
   int textPixels(const Text& t) const;
   int labelPixels(float w, float h) const;
@@ -242,6 +251,16 @@ class SdlRenderer {
   bool begun_ = false;
   bool checked_ = false;  // this frame's ready() walked the stage
   bool hiddenTexts_ = false;  // texts not shown yet are to be laid out ahead
+  struct GlyphWarm {
+    float size;         // the layout size, measured at
+    int pixels;         // the drawing size, rendered at
+    std::string glyphs;  // the first text's own first, then the rest, most used first
+    std::size_t own;     // how many are the first text's
+    std::size_t next = 0;
+  };
+  std::set<std::pair<float, int>> warmSizes_;  // every size queued, done or not
+  std::vector<GlyphWarm> glyphWarm_;
+  std::size_t glyphsWarmed_ = 0;
   struct Spare {
     SDL_Texture* tex;
     int w, h;

@@ -355,6 +355,21 @@ TEST_F(HoldingTest, ATextNotShownYetIsMadeAhead) {
   EXPECT_EQ(renderer_->textureStats().live, 1);
 }
 
+// Holding, a text size first met in a hidden text (a dialogue's box, still empty) has the
+// font's printable glyphs loaded ahead over a few frames, once a size; a text shown at once
+// loads none ahead.
+TEST_F(HoldingTest, AHiddenTextsSizeHasItsGlyphsLoadedAhead) {
+  open();
+  auto box = stage_->newText(stage_->topLayer().get(), "", 240, 160, 14);
+  box->alpha = 0;
+  auto twin = stage_->newText(stage_->topLayer().get(), "", 240, 200, 14);
+  twin->alpha = 0;
+  auto shown = stage_->newText(stage_->topLayer().get(), "seen at once", 240, 100, 20);
+  images_->sceneChanged(stage_->root());
+  for (int i = 0; i < 40; ++i) renderer_->ready(*stage_) && renderer_->draw(*stage_);
+  EXPECT_EQ(renderer_->glyphsWarmed(), 95u) << "printable ASCII, once for the one hidden size";
+}
+
 // Holding, a picture too big for one frame's work comes in pieces, each made in its own
 // frame; drawn, each quarter lands where it lies with no gap along the seams, upright and
 // turned.
