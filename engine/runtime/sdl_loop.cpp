@@ -194,21 +194,25 @@ void ScriptWindow::hook(Engine& engine) {
     // Input comes from the script; the window's events are only drained.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    drawFrame(win_->renderer(), *renderer_, e->stage(), stats_);
-    ++stats_.frames;
-    // Frames run back to back here; a held frame waiting on a decode idles as long as a
-    // paced loop's frame would, which is no work of the frame's.
-    double idle = 0;
-    if (!stats_.lastShown && renderer_->waitingForDecodes()) {
-      const double t = steadyMs();
-      renderer_->awaitDecode(1000.0 / kFramesPerSecond);
-      idle = steadyMs() - t;
-      stats_.idleMs += idle;
-    }
-    const double end = steadyMs();
-    if (onFrame) onFrame(*e, end - lastEnd_ - idle);
-    lastEnd_ = steadyMs();  // what onFrame itself takes is no frame's
+    frame(*e);
   });
+}
+
+void ScriptWindow::frame(Engine& engine) {
+  drawFrame(win_->renderer(), *renderer_, engine.stage(), stats_);
+  ++stats_.frames;
+  // Frames run back to back here; a held frame waiting on a decode idles as long as a
+  // paced loop's frame would, which is no work of the frame's.
+  double idle = 0;
+  if (!stats_.lastShown && renderer_->waitingForDecodes()) {
+    const double t = steadyMs();
+    renderer_->awaitDecode(1000.0 / kFramesPerSecond);
+    idle = steadyMs() - t;
+    stats_.idleMs += idle;
+  }
+  const double end = steadyMs();
+  if (onFrame) onFrame(engine, end - lastEnd_ - idle);
+  lastEnd_ = steadyMs();  // what onFrame itself takes is no frame's
 }
 
 ScriptResult ScriptWindow::run(ScriptHost& host, const std::string& file) {
@@ -237,10 +241,7 @@ ScriptResult ScriptWindow::play(ScriptHost& host, const std::string& file, bool 
   });
   // The screen as it stands, before the script's first step: a frame of its own.
   lastEnd_ = steadyMs();
-  drawFrame(win_->renderer(), *renderer_, host.engine().stage(), stats_);
-  ++stats_.frames;
-  if (onFrame) onFrame(host.engine(), steadyMs() - lastEnd_);
-  lastEnd_ = steadyMs();
+  frame(host.engine());
   ScriptResult r = runScript(relay, file);
   host.engine().setAfterStep({});
   lastEngine_ = &host.engine();

@@ -93,6 +93,7 @@ class ScriptWindow {
   ScriptResult play(ScriptHost& host, const std::string& file, bool keepRenderer);
   void attach(Engine& engine);  // a new renderer for engine, and the hook
   void hook(Engine& engine);    // draws engine's frames with the current renderer
+  void frame(Engine& engine);   // draws one, counts it and reports it to onFrame
 
   bool videoUp_ = false;
   std::unique_ptr<SdlWindow> win_;

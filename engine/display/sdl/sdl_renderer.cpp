@@ -306,25 +306,30 @@ void SdlRenderer::prepareHiddenTexts(const Group& g, bool drawn) {
   }
 }
 
+bool SdlRenderer::overBudget(std::size_t cost) {
+  // The frame's first step always runs, so the making always moves on.
+  if (unbounded() || spent_ == 0 || spent_ + cost <= budget_) return false;
+  budgetSpent_ = true;
+  return true;
+}
+
 bool SdlRenderer::warming(const Text& t) {
   // Printable ASCII, the most used first; other glyphs load as they are first laid out.
   static constexpr std::string_view kByUse =
       " etaoinshrdlcumwfgypbvkjxqzETAOINSHRDLCUMWFGYPBVKJXQZ.,'?!-:;\"0123456789()&/%#@*+=<>[]_{}|~^`$\\";
   const int px = textPixels(t);
   if (px <= 0) return false;
-  if (warmSizes_.insert({t.size, px}).second) {
-    std::string glyphs;
-    for (char c : t.text)
-      if (kByUse.find(c) != std::string_view::npos && glyphs.find(c) == std::string::npos)
-        glyphs += c;
-    const std::size_t own = glyphs.size();
-    for (char c : kByUse)
-      if (glyphs.find(c) == std::string::npos) glyphs += c;
-    glyphWarm_.push_back({t.size, px, std::move(glyphs), own});
-  }
   for (const GlyphWarm& w : glyphWarm_)
     if (w.size == t.size && w.pixels == px) return w.next < w.own;
-  return false;
+  std::string glyphs;
+  for (char c : t.text)
+    if (kByUse.find(c) != std::string_view::npos && glyphs.find(c) == std::string::npos)
+      glyphs += c;
+  const std::size_t own = glyphs.size();
+  for (char c : kByUse)
+    if (glyphs.find(c) == std::string::npos) glyphs += c;
+  glyphWarm_.push_back({t.size, px, std::move(glyphs), own});
+  return own > 0;
 }
 
 void SdlRenderer::warmGlyphs() {
@@ -332,13 +337,10 @@ void SdlRenderer::warmGlyphs() {
   // size) costs about a tenth of a millisecond: a first text at that size would load all of
   // its own in the frame it shows.
   static constexpr std::size_t kGlyphsPerStep = 6;
-  if (glyphWarm_.empty()) return;
+  if (warmAt_ >= glyphWarm_.size()) return;
   const std::size_t cost = kLineCost;
-  if (!unbounded() && spent_ > 0 && spent_ + cost > budget_) {
-    budgetSpent_ = true;
-    return;
-  }
-  GlyphWarm& w = glyphWarm_.front();
+  if (overBudget(cost)) return;
+  GlyphWarm& w = glyphWarm_[warmAt_];
   const bool ownDone = w.next >= w.own;
   const std::string step = w.glyphs.substr(w.next, kGlyphsPerStep);
   w.next += step.size();
@@ -349,7 +351,7 @@ void SdlRenderer::warmGlyphs() {
       SDL_FreeSurface(s);
   spent_ += cost;
   if (!ownDone && w.next >= w.own) hiddenTexts_ = true;  // the text that waited is laid out next
-  if (w.next >= w.glyphs.size()) glyphWarm_.erase(glyphWarm_.begin());
+  if (w.next >= w.glyphs.size()) ++warmAt_;
 }
 
 void SdlRenderer::awaitDecode(double timeoutMs) { images_.awaitFinished(finishedSeen_, timeoutMs); }
@@ -373,7 +375,7 @@ bool SdlRenderer::draw(Stage& stage) {
     // Still unready when the budget ran out: on in the next frame.
     hiddenTexts_ = aside([&] { prepareHiddenTexts(stage.root(), true); });
   }
-  if (holding_ && complete && !checked_ && !budgetSpent_ && !glyphWarm_.empty())
+  if (holding_ && complete && !checked_ && !budgetSpent_ && warmAt_ < glyphWarm_.size())
     aside([&] { warmGlyphs(); });
   if (!complete) {
     // Something appeared that is not ready: this frame is not to be shown, the next checks.
@@ -803,10 +805,7 @@ bool SdlRenderer::fill(SDL_Texture*& tex, Uint32 format, int w, int h, const Uin
   const std::size_t px = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
   const bool free = unbounded();
   if (!tex) {
-    if (!free && spent_ > 0 && spent_ + px > budget_) {
-      budgetSpent_ = true;
-      return false;
-    }
+    if (overBudget(px)) return false;
     tex = recycle(w, h, format);
     if (!tex) {
       tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -918,8 +917,8 @@ const SdlRenderer::Line* SdlRenderer::lineTexture(std::string_view text, int pix
   TTF_SizeUTF8(font, lineKey_.c_str() + textAt, &lw, &lh);
   const std::size_t cost =
       kLineCost + kLinePixelCost * static_cast<std::size_t>(std::max(0, lw)) * static_cast<std::size_t>(std::max(0, lh));
-  if (!unbounded() && spent_ > 0 && spent_ + cost > budget_) {
-    budgetSpent_ = incomplete_ = true;
+  if (overBudget(cost)) {
+    incomplete_ = true;
     return nullptr;
   }
   // Rendered white once; colour and alpha are applied per draw.

@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -186,6 +185,8 @@ class SdlRenderer {
   void dropBuild(Entry& e);
   // Whether this frame may wait for decodes and upload without a budget.
   bool unbounded() const { return !holding_ || forced_; }
+  // Whether work of this cost must wait for a later frame (marks the budget spent).
+  bool overBudget(std::size_t cost);
   // The images and sprites the group shows, made ready within the budget; false when one
   // is not ready.
   bool readyGroup(const Group& g);
@@ -258,8 +259,8 @@ class SdlRenderer {
     std::size_t own;     // how many are the first text's
     std::size_t next = 0;
   };
-  std::set<std::pair<float, int>> warmSizes_;  // every size queued, done or not
-  std::vector<GlyphWarm> glyphWarm_;
+  std::vector<GlyphWarm> glyphWarm_;  // every size met, in the order they are warmed
+  std::size_t warmAt_ = 0;            // the first not done
   std::size_t glyphsWarmed_ = 0;
   struct Spare {
     SDL_Texture* tex;
