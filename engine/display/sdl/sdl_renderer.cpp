@@ -760,15 +760,11 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
       ++e.tileAt;
       e.rowsDone = 0;
     }
-    e.bytes = 0;
+    std::size_t bytes = 0;
     for (const Tile& t : e.tiles)
-      e.bytes += static_cast<std::size_t>(t.grab.w) * static_cast<std::size_t>(t.grab.h) * 4;
-    e.line = {e.tiles.front().tex, s->w, s->h};
+      bytes += static_cast<std::size_t>(t.grab.w) * static_cast<std::size_t>(t.grab.h) * 4;
     e.tileAt = 0;
-    e.building = nullptr;
-    SDL_FreeSurface(s);
-    ++made_;
-    return true;
+    return built(e, e.tiles.front().tex, bytes);
   }
   if (!direct) {
     // Another layout: SDL converts and uploads it in one go.
@@ -779,13 +775,19 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
     if (e.buildTex || budgetSpent_) return false;
     return convertWhole(file, e);  // no texture of its own layout: the last try
   }
-  e.line = {e.buildTex, s->w, s->h};
-  e.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
-  ++made_;
+  SDL_Texture* tex = e.buildTex;
   e.buildTex = nullptr;
   e.rowsDone = 0;
+  return built(e, tex, static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
+}
+
+bool SdlRenderer::built(Entry& e, SDL_Texture* tex, std::size_t bytes) {
+  SDL_Surface* s = e.building;
+  e.line = {tex, s->w, s->h};
+  e.bytes = bytes;
   e.building = nullptr;
   SDL_FreeSurface(s);
+  ++made_;
   return true;
 }
 

@@ -159,6 +159,9 @@ class SdlRenderer {
             int& rowsDone);
   // The building picture made in one go by SDL's own conversion and upload; true.
   bool convertWhole(const std::string& file, Entry& e);
+  // The building picture is whole: tex (its first piece's, when in pieces) and its bytes
+  // are the entry's, and the decoded surface goes; true.
+  bool built(Entry& e, SDL_Texture* tex, std::size_t bytes);
   // Runs work the frame does not show (hidden pictures, texts ahead): whatever it finds
   // unready must not hold the frame. Returns whether it found something unready; the
   // frame's own flags are as before.
