@@ -65,19 +65,6 @@ bool jpegHeader(std::FILE* f, int& w, int& h) {
   }
 }
 
-// Images that show now go to shown, hidden ones (and those under a hidden group) to later.
-void collectImages(const DisplayObject& o, bool drawn, std::vector<std::string>& shown,
-                   std::vector<std::string>& later) {
-  drawn = drawn && o.visible && o.alpha > 0;
-  if (o.kind == DisplayObject::Kind::Image) {
-    const std::string& file = static_cast<const Image&>(o).file;
-    if (!file.empty()) (drawn ? shown : later).push_back(file);
-  } else if (o.kind == DisplayObject::Kind::Group) {
-    for (const ObjectRef& c : static_cast<const Group&>(o).children())
-      collectImages(*c, drawn, shown, later);
-  }
-}
-
 }  // namespace
 
 bool readImageHeader(const std::string& path, int& w, int& h) {
@@ -257,7 +244,9 @@ void AssetImages::sceneChanged(const Group& root) {
   if (!preloading()) return;
   // What shows at once is decoded first: the first frame waits only for that.
   std::vector<std::string> files, later;
-  collectImages(root, true, files, later);
+  forEachImageFile(root, [&](const std::string& file, bool drawn) {
+    (drawn ? files : later).push_back(file);
+  });
   files.insert(files.end(), later.begin(), later.end());
   std::lock_guard<std::mutex> lock(mutex_);
   for (std::string& file : files)

@@ -272,7 +272,30 @@ void walkDrawn(const DisplayObject& o, const std::function<void(const DisplayObj
   if (o.kind == DisplayObject::Kind::Group)
     for (const auto& c : static_cast<const Group&>(o).children()) walkDrawn(*c, fn);
 }
+
+void walkImages(const DisplayObject& o, bool drawn, std::vector<const std::string*>& overlay,
+                const std::function<void(const std::string&, bool)>& fn) {
+  drawn = drawn && o.visible && o.alpha > 0;
+  if (o.kind == DisplayObject::Kind::Image) {
+    const std::string& file = static_cast<const Image&>(o).file;
+    if (!file.empty()) fn(file, drawn);
+  } else if (o.kind == DisplayObject::Kind::Group) {
+    for (const ObjectRef& c : static_cast<const Group&>(o).children())
+      walkImages(*c, drawn, overlay, fn);
+  } else {
+    overlay.clear();
+    o.overlayImages(overlay);
+    for (const std::string* file : overlay) fn(*file, false);
+  }
+}
+
 }  // namespace
+
+void forEachImageFile(const DisplayObject& o,
+                      const std::function<void(const std::string& file, bool drawn)>& fn) {
+  std::vector<const std::string*> overlay;
+  walkImages(o, true, overlay, fn);
+}
 
 void Stage::forEachDrawn(const std::function<void(const DisplayObject&)>& fn) const {
   walkDrawn(*root_, fn);

@@ -93,6 +93,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Local bounds (centre 0,0) used for hit-testing.
   virtual bool hitLocal(float lx, float ly) const;
   virtual void overlaySprites(std::vector<Sprite>&) const {}
+  // Every file its overlay sprites may show, now or later: pictures to have ready.
+  virtual void overlayImages(std::vector<const std::string*>&) const {}
 
  private:
   friend class Group;
@@ -185,6 +187,12 @@ class Text : public DisplayObject {
   mutable float laidSize_ = -1, laidBoxW_ = -1;
   mutable int layouts_ = 0;
 };
+
+// Every picture file o and what it holds show or may show, with whether it is drawn now
+// (visible with alpha above 0, as is every group above it within o). An emitter's files
+// count as not drawn: they show only as its particles are born.
+void forEachImageFile(const DisplayObject& o,
+                      const std::function<void(const std::string& file, bool drawn)>& fn);
 
 // Finds the natural size of an image file; a missing file reports false.
 class ImageProbe {

@@ -252,6 +252,15 @@ void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
   a.live.push_back(p);
 }
 
+void Emitter::overlayImages(std::vector<const std::string*>& out) const {
+  for (const auto& a : attached_) {
+    for (const std::string& file : a.type->props().images) out.push_back(&file);
+    for (const auto& props : a.held)
+      if (props.get() != &a.type->props())
+        for (const std::string& file : props->images) out.push_back(&file);
+  }
+}
+
 void Emitter::overlaySprites(std::vector<Sprite>& out) const {
   if (!visible) return;
   for (const auto& a : attached_) {

@@ -54,6 +54,7 @@ class Emitter : public DisplayObject {
   // Refuses (false) a rate or duration not above zero, or a negative delay.
   bool attach(std::shared_ptr<ParticleType> type, float rate, Micros duration, Micros delay);
   std::size_t attachedCount() const { return attached_.size(); }
+  const ParticleType& attachedType(std::size_t i) const { return *attached_[i].type; }
 
   // Each takes effect at the next update. Starting a running emitter changes nothing;
   // a burst gives each attached type one second's worth of particles at once.
@@ -72,6 +73,8 @@ class Emitter : public DisplayObject {
   std::vector<const Particle*> particles() const;
 
   void overlaySprites(std::vector<Sprite>& out) const override;
+  // The images of its attached types, and of the sets its living particles were born with.
+  void overlayImages(std::vector<const std::string*>& out) const override;
   bool hitLocal(float, float) const override { return false; }
 
  private:

@@ -84,7 +84,12 @@ bool Particles::attach(const std::string& emitter, const std::string& type, floa
   auto e = emitterNamed(emitter, "attach to");
   auto t = typeNamed(type, "attach");
   if (!e || !t) return false;
-  if (e->attach(t, rate, duration, delay)) return true;
+  if (e->attach(t, rate, duration, delay)) {
+    // Its pictures are made ready now, not when its first particle shows.
+    if (ImageProbe* images = stage_.images())
+      for (const std::string& file : t->props().images) images->made(file);
+    return true;
+  }
   std::ostringstream why;
   why << "type \"" << type << "\" on emitter \"" << emitter
       << "\" needs a rate and a duration above 0 and a delay of 0 or more (rate " << rate

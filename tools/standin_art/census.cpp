@@ -50,11 +50,19 @@ void look(const DisplayObject& o, Census& c) {
       }
       break;
     }
-    case DisplayObject::Kind::Emitter:
-      for (const Particle* p : static_cast<const Emitter&>(o).particles())
+    case DisplayObject::Kind::Emitter: {
+      const auto& e = static_cast<const Emitter&>(o);
+      for (const Particle* p : e.particles())
         for (const std::string& file : p->props->images)
           notePicture(c, file, p->props->width * p->size, p->props->height * p->size, false);
+      // A type that has not given off a particle yet still has its pictures made ready.
+      for (std::size_t i = 0; i < e.attachedCount(); ++i) {
+        const ParticleProps& props = e.attachedType(i).props();
+        for (const std::string& file : props.images)
+          notePicture(c, file, props.width * e.scale(), props.height * e.scale(), false);
+      }
       break;
+    }
     default: break;
   }
 }

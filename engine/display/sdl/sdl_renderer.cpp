@@ -55,14 +55,6 @@ Color placeholderColor(const std::string& file) {
   return {channel(0), channel(8), channel(16), 1};
 }
 
-void collectShown(const DisplayObject& o, std::unordered_set<std::string>& out) {
-  if (o.kind == DisplayObject::Kind::Image) {
-    out.insert(static_cast<const Image&>(o).file);
-  } else if (o.kind == DisplayObject::Kind::Group) {
-    for (const ObjectRef& c : static_cast<const Group&>(o).children()) collectShown(*c, out);
-  }
-}
-
 bool isLineKey(const std::string& key) { return !key.empty() && key[0] == '\n'; }
 
 double steadyMs() {
@@ -953,7 +945,9 @@ void SdlRenderer::makeReady() {
 void SdlRenderer::sweep(const Stage* stage) {
   if (stage) dropSpares();  // the last scene's went unused
   std::unordered_set<std::string> shown;
-  if (stage) collectShown(const_cast<Stage*>(stage)->root(), shown);
+  if (stage)
+    forEachImageFile(const_cast<Stage*>(stage)->root(),
+                     [&](const std::string& file, bool) { shown.insert(file); });
   // What the new stage holds comes out of the cache first, so the eviction spares it.
   for (const std::string& file : shown)
     if (auto it = textures_.find(file); it != textures_.end() && it->second.cached) adopt(it);

@@ -2,7 +2,8 @@
 // without a decode, one decode per use, a new scene's pictures decoded at its creation,
 // textures released at a scene change into a budgeted cache evicted least recent first,
 // one console line for a picture drawn out of shape, and a holding renderer's frames held
-// until what they show is made within the budget. The files are written by the test.
+// until what they show is made within the budget, an emitter's pictures made before its
+// particles show. The files are written by the test.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -19,6 +21,7 @@
 #include "engine/display/display.h"
 #include "engine/display/font.h"
 #include "engine/display/sdl/sdl_renderer.h"
+#include "engine/particles/particles.h"
 #include "engine/runtime/engine.h"
 #include "engine/system/console.h"
 
@@ -338,6 +341,53 @@ TEST_F(HoldingTest, AHoldEndsAfterItsBound) {
   EXPECT_TRUE(renderer_->ready(*stage_));
   EXPECT_TRUE(renderer_->draw(*stage_)) << "a forced frame is whole";
   EXPECT_TRUE(renderer_->holds(big));
+}
+
+// An emitter's pictures are made before its first particle is born, so that frame is not
+// held; and a scene change keeps them while an emitter on the new stage can still show them.
+TEST_F(HoldingTest, AnEmittersPicturesAreReadyBeforeItsFirstParticle) {
+  open(0);  // nothing released is kept: a texture survives a change only if still in use
+  std::mt19937_64 random(7);
+  Particles particles(*stage_, random, &console_);
+  std::string bg = write("bg.png", 32, 32), spark = write("spark.png", 64, 64);
+  stage_->newImage(stage_->topLayer().get(), bg, 480, 320);
+  particles.newType("sparks", {.images = {spark}, .width = 20, .height = 20, .lifetime = ms(500)});
+  particles.newEmitter("E1", 240, 160);
+  ASSERT_TRUE(particles.attach("E1", "sparks", 10, ms(1000), 0));
+  images_->sceneChanged(stage_->root());
+  awaitDecoded(spark);
+  framesHeld();
+  for (int i = 0; i < 3; ++i) renderer_->ready(*stage_) && renderer_->draw(*stage_);
+  EXPECT_TRUE(renderer_->holds(spark)) << "not made while no particle showed it";
+
+  images_->sceneChanged(stage_->root());
+  renderer_->ready(*stage_) && renderer_->draw(*stage_);
+  EXPECT_TRUE(renderer_->holds(spark)) << "released at a change though its emitter stays";
+
+  particles.start("E1");
+  particles.update(ms(200));
+  ASSERT_GT(particles.particleCount(), 0u);
+  EXPECT_TRUE(renderer_->ready(*stage_)) << "the first particle's frame was held";
+  EXPECT_TRUE(renderer_->draw(*stage_));
+  EXPECT_EQ(images_->decodes(spark), 1);
+
+  // An emitter a running scene makes later: its pictures too are made before they show.
+  std::string ember = write("ember.png", 64, 64);
+  particles.newType("embers", {.images = {ember}, .width = 20, .height = 20, .lifetime = ms(500)});
+  particles.newEmitter("E2", 100, 100);
+  ASSERT_TRUE(particles.attach("E2", "embers", 10, ms(1000), 0));
+  awaitDecoded(ember);
+  for (int i = 0; i < 3; ++i) renderer_->ready(*stage_) && renderer_->draw(*stage_);
+  particles.start("E2");
+  particles.update(ms(400));
+  EXPECT_TRUE(renderer_->ready(*stage_)) << "a later emitter's first particle held the frame";
+  EXPECT_TRUE(renderer_->draw(*stage_));
+  EXPECT_EQ(images_->decodes(ember), 1);
+
+  particles.releaseAll();
+  images_->sceneChanged(stage_->root());
+  renderer_->ready(*stage_) && renderer_->draw(*stage_);
+  EXPECT_FALSE(renderer_->holds(spark)) << "kept after its emitter left";
 }
 
 // A text not shown yet (a page waiting to fade in) has its lines made in the frames before
