@@ -224,11 +224,13 @@ bool SdlRenderer::ready(Stage& stage) {
     return true;
   }
   // Made whole in this frame's budget: shown in the next, which has nothing else to do.
-  // Meanwhile what the budget leaves goes to texts not shown yet.
+  // Meanwhile what the budget leaves goes to texts and pictures not shown yet, which would
+  // otherwise be made in frames that are shown.
   if (!budgetSpent_) aside([&] {
     prepareHiddenTexts(root, true);
     if (!budgetSpent_) warmGlyphs();
   });
+  if (!budgetSpent_ && !pending_.empty()) makeReady();
   const double now = steadyMs();
   if (holdSince_ < 0) holdSince_ = now;
   if (now - holdSince_ >= kMaxHoldMs) {

@@ -328,6 +328,21 @@ TEST_F(HoldingTest, APictureMadeLaterHoldsTheFrameAHiddenOneDoesNot) {
   EXPECT_TRUE(renderer_->holds(hidden)) << "the hidden one is made in a steady frame";
 }
 
+// While a new scene's frames are held for what they show, what the budget leaves makes its
+// hidden pictures, so the frames shown after have none left to make.
+TEST_F(HoldingTest, HiddenPicturesAreMadeWhileTheFramesAreHeldAnyway) {
+  open();
+  std::string bg = write("bg.jpg", 1024, 512), later = write("later.png", 32, 32);
+  stage_->newImage(stage_->topLayer().get(), bg, 480, 320);
+  stage_->newImage(stage_->topLayer().get(), later, 10, 10)->visible = false;
+  images_->sceneChanged(stage_->root());
+  awaitDecoded(bg);
+  awaitDecoded(later);
+  EXPECT_GE(framesHeld(), 2) << "the background is made over several frames";
+  EXPECT_TRUE(renderer_->holds(later)) << "left for the frames that are shown";
+  EXPECT_EQ(images_->decodes(later), 1);
+}
+
 // Frames are held no longer than the bound: then the frame waits for what it shows.
 TEST_F(HoldingTest, AHoldEndsAfterItsBound) {
   open();
