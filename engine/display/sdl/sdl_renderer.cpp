@@ -31,6 +31,9 @@ constexpr int kReadyPerDraw = 8;
 constexpr int kMinRows = 16;
 // Bytes of textures freed a frame while holding (at least one texture).
 constexpr std::size_t kDestroyBytesPerFrame = 1u << 20;
+// Freeing costs about a millisecond a megabyte here, so frames that are shown leave it to
+// held ones unless this much waits.
+constexpr std::size_t kDoomedLeftToHeldFrames = 8u << 20;
 // Frames between looks for texts not shown yet, to lay them out ahead.
 constexpr std::uint64_t kHiddenTextEvery = 8;
 // What rendering a text line costs of the budget besides its pixels.
@@ -118,6 +121,7 @@ SdlRenderer::TextureStats SdlRenderer::textureStats() const {
   TextureStats st;
   st.made = made_;
   st.reused = reused_;
+  st.doomedBytes = doomedBytes_;
   for (const auto& [key, e] : textures_) {
     if (!e.line.tex) continue;
     (e.cached ? st.cached : st.live) += 1;
@@ -223,6 +227,9 @@ bool SdlRenderer::ready(Stage& stage) {
     hiddenTexts_ = true;
     return true;
   }
+  // A frame that only waits frees what the last scene left, at the budget's rate: a
+  // megabyte costs about what a quarter of a million pixels made does.
+  if (spent_ == 0 && !doomed_.empty()) spent_ += destroyDoomed(false) / 4;
   // Made whole in this frame's budget: shown in the next, which has nothing else to do.
   // Meanwhile what the budget leaves goes to texts and pictures not shown yet, which would
   // otherwise be made in frames that are shown.
@@ -361,7 +368,7 @@ bool SdlRenderer::draw(Stage& stage) {
   if (draws_ % kLineSweepEvery == 0) sweep(nullptr);
   forced_ = false;
   if (complete && pending_.empty() && !spares_.empty()) dropSpares();  // all made
-  if (!doomed_.empty()) destroyDoomed(false);
+  if (doomedBytes_ > kDoomedLeftToHeldFrames) destroyDoomed(false);
   // Texts waiting unseen (a page about to fade in) are laid out and rasterised ahead, in
   // what the budget leaves, after a change and every few frames.
   if (holding_ && complete && !checked_ && !budgetSpent_ &&
@@ -850,9 +857,10 @@ void SdlRenderer::doom(SDL_Texture* tex, int w, int h) {
     return;
   }
   doomed_.push_back({tex, w, h, 0});
+  doomedBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
 }
 
-void SdlRenderer::destroyDoomed(bool all) {
+std::size_t SdlRenderer::destroyDoomed(bool all) {
   // Freeing a big texture is a driver's munmap: a few a frame, the oldest first.
   std::size_t bytes = 0, n = 0;
   while (n < doomed_.size() && (all || n == 0 || bytes < kDestroyBytesPerFrame)) {
@@ -861,6 +869,8 @@ void SdlRenderer::destroyDoomed(bool all) {
     bytes += static_cast<std::size_t>(d.w) * static_cast<std::size_t>(d.h) * 4;
   }
   doomed_.erase(doomed_.begin(), doomed_.begin() + static_cast<std::ptrdiff_t>(n));
+  doomedBytes_ -= bytes;
+  return bytes;
 }
 
 void SdlRenderer::dropBuild(Entry& e) {

@@ -77,6 +77,7 @@ class SdlRenderer {
     std::size_t liveBytes = 0, cachedBytes = 0;
     // Picture textures made so far, and of those how many reused an evicted one.
     std::uint64_t made = 0, reused = 0;
+    std::size_t doomedBytes = 0;  // of textures let go and not yet freed
   };
   TextureStats textureStats() const;
   // Glyphs loaded ahead so far, over every text size.
@@ -184,7 +185,7 @@ class SdlRenderer {
   void dropSpares();
   // Holding, textures to free go to a queue freed a few a frame (else freed at once).
   void doom(SDL_Texture* tex, int w, int h);
-  void destroyDoomed(bool all);
+  std::size_t destroyDoomed(bool all);  // the bytes freed
   void dropBuild(Entry& e);
   // Whether this frame may wait for decodes and upload without a budget.
   bool unbounded() const { return !holding_ || forced_; }
@@ -272,6 +273,7 @@ class SdlRenderer {
   };
   std::vector<Spare> spares_;
   std::vector<Spare> doomed_;
+  std::size_t doomedBytes_ = 0;  // of the textures in doomed_
   int maxTexture_ = 0;  // the renderer's largest texture side; 0: no limit known
   std::uint64_t made_ = 0, reused_ = 0;
   std::uint64_t startedSeen_ = 0;

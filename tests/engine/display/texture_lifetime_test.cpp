@@ -343,6 +343,31 @@ TEST_F(HoldingTest, HiddenPicturesAreMadeWhileTheFramesAreHeldAnyway) {
   EXPECT_EQ(images_->decodes(later), 1);
 }
 
+// Textures a scene change let go are freed in frames that only wait for a decode, not in
+// frames that are shown.
+TEST_F(HoldingTest, TexturesLetGoAreFreedInFramesThatWait) {
+  open(0);  // nothing released is kept
+  std::string a = write("a.png", 64, 32), c = write("c.png", 32, 64),
+              big = write("big.png", 2048, 1024);
+  auto scene = [&](const std::string& file) {
+    stage_->topLayer()->clear();
+    stage_->newImage(stage_->topLayer().get(), file, 64, 32);
+    images_->sceneChanged(stage_->root());
+  };
+  scene(a);
+  framesHeld();
+  scene(c);  // another size: a's texture is not reused
+  framesHeld();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
+  EXPECT_EQ(renderer_->textureStats().doomedBytes, 64u * 32 * 4) << "freed in a frame shown";
+
+  scene(big);  // its decode takes a while: the first frames only wait
+  EXPECT_FALSE(renderer_->ready(*stage_));
+  EXPECT_EQ(renderer_->textureStats().doomedBytes, 0u) << "kept while frames waited";
+  framesHeld();
+  EXPECT_TRUE(renderer_->holds(big));
+}
+
 // Frames are held no longer than the bound: then the frame waits for what it shows.
 TEST_F(HoldingTest, AHoldEndsAfterItsBound) {
   open();
