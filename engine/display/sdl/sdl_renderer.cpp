@@ -73,6 +73,11 @@ std::string_view baseName(const std::string& file) {
 
 SDL_Color toColor(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
+// What a w x h texture of four bytes a pixel holds.
+std::size_t textureBytes(int w, int h) {
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrary& fonts,
@@ -121,7 +126,7 @@ SdlRenderer::TextureStats SdlRenderer::textureStats() const {
   TextureStats st;
   st.made = made_;
   st.reused = reused_;
-  st.doomedBytes = doomedBytes_;
+  st.doomedBytes = doomedBytes();
   for (const auto& [key, e] : textures_) {
     if (!e.line.tex) continue;
     (e.cached ? st.cached : st.live) += 1;
@@ -368,7 +373,7 @@ bool SdlRenderer::draw(Stage& stage) {
   if (draws_ % kLineSweepEvery == 0) sweep(nullptr);
   forced_ = false;
   if (complete && pending_.empty() && !spares_.empty()) dropSpares();  // all made
-  if (doomedBytes_ > kDoomedLeftToHeldFrames) destroyDoomed(false);
+  if (!doomed_.empty() && doomedBytes() > kDoomedLeftToHeldFrames) destroyDoomed(false);
   // Texts waiting unseen (a page about to fade in) are laid out and rasterised ahead, in
   // what the budget leaves, after a change and every few frames.
   if (holding_ && complete && !checked_ && !budgetSpent_ &&
@@ -763,7 +768,7 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
     }
     std::size_t bytes = 0;
     for (const Tile& t : e.tiles)
-      bytes += static_cast<std::size_t>(t.grab.w) * static_cast<std::size_t>(t.grab.h) * 4;
+      bytes += textureBytes(t.grab.w, t.grab.h);
     e.tileAt = 0;
     return built(e, e.tiles.front().tex, bytes);
   }
@@ -779,7 +784,7 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
   SDL_Texture* tex = e.buildTex;
   e.buildTex = nullptr;
   e.rowsDone = 0;
-  return built(e, tex, static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
+  return built(e, tex, textureBytes(s->w, s->h));
 }
 
 bool SdlRenderer::built(Entry& e, SDL_Texture* tex, std::size_t bytes) {
@@ -857,7 +862,6 @@ void SdlRenderer::doom(SDL_Texture* tex, int w, int h) {
     return;
   }
   doomed_.push_back({tex, w, h, 0});
-  doomedBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
 }
 
 std::size_t SdlRenderer::destroyDoomed(bool all) {
@@ -866,10 +870,15 @@ std::size_t SdlRenderer::destroyDoomed(bool all) {
   while (n < doomed_.size() && (all || n == 0 || bytes < kDestroyBytesPerFrame)) {
     const Spare& d = doomed_[n++];
     SDL_DestroyTexture(d.tex);
-    bytes += static_cast<std::size_t>(d.w) * static_cast<std::size_t>(d.h) * 4;
+    bytes += textureBytes(d.w, d.h);
   }
   doomed_.erase(doomed_.begin(), doomed_.begin() + static_cast<std::ptrdiff_t>(n));
-  doomedBytes_ -= bytes;
+  return bytes;
+}
+
+std::size_t SdlRenderer::doomedBytes() const {
+  std::size_t bytes = 0;
+  for (const Spare& d : doomed_) bytes += textureBytes(d.w, d.h);
   return bytes;
 }
 
@@ -902,7 +911,7 @@ void SdlRenderer::makeTexture(Entry& e, SDL_Surface* s) {
   SDL_FreeSurface(s);
   if (!e.line.tex) return;
   SDL_SetTextureScaleMode(e.line.tex, SDL_ScaleModeLinear);
-  e.bytes = static_cast<std::size_t>(e.line.w) * static_cast<std::size_t>(e.line.h) * 4;
+  e.bytes = textureBytes(e.line.w, e.line.h);
 }
 
 const SdlRenderer::Line* SdlRenderer::lineTexture(std::string_view text, int pixelSize) {

@@ -186,6 +186,7 @@ class SdlRenderer {
   // Holding, textures to free go to a queue freed a few a frame (else freed at once).
   void doom(SDL_Texture* tex, int w, int h);
   std::size_t destroyDoomed(bool all);  // the bytes freed
+  std::size_t doomedBytes() const;
   void dropBuild(Entry& e);
   // Whether this frame may wait for decodes and upload without a budget.
   bool unbounded() const { return !holding_ || forced_; }
@@ -273,7 +274,6 @@ class SdlRenderer {
   };
   std::vector<Spare> spares_;
   std::vector<Spare> doomed_;
-  std::size_t doomedBytes_ = 0;  // of the textures in doomed_
   int maxTexture_ = 0;  // the renderer's largest texture side; 0: no limit known
   std::uint64_t made_ = 0, reused_ = 0;
   std::uint64_t startedSeen_ = 0;
