@@ -52,15 +52,13 @@ void look(const DisplayObject& o, Census& c) {
     }
     case DisplayObject::Kind::Emitter: {
       const auto& e = static_cast<const Emitter&>(o);
-      for (const Particle* p : e.particles())
-        for (const std::string& file : p->props->images)
-          notePicture(c, file, p->props->width * p->size, p->props->height * p->size, false);
-      // A type that has not given off a particle yet still has its pictures made ready.
-      for (std::size_t i = 0; i < e.attachedCount(); ++i) {
-        const ParticleProps& props = e.attachedType(i).props();
+      auto note = [&c](const ParticleProps& props, float scale) {
         for (const std::string& file : props.images)
-          notePicture(c, file, props.width * e.scale(), props.height * e.scale(), false);
-      }
+          notePicture(c, file, props.width * scale, props.height * scale, false);
+      };
+      for (const Particle* p : e.particles()) note(*p->props, p->size);
+      // A type that has not given off a particle yet still has its pictures made ready.
+      for (std::size_t i = 0; i < e.attachedCount(); ++i) note(e.attachedType(i).props(), e.scale());
       break;
     }
     default: break;
