@@ -270,6 +270,14 @@ bool AssetImages::decodedAhead(const std::string& file) const {
   return it != decoded_.end() && it->second.done;
 }
 
+std::size_t AssetImages::decodedPixels(const std::string& file) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = decoded_.find(file);
+  if (it == decoded_.end() || !it->second.done || !it->second.surface) return 0;
+  const SDL_Surface* s = it->second.surface;
+  return static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
+}
+
 std::vector<std::string> AssetImages::takeWanted() {
   std::vector<std::string> out;
   out.swap(wanted_);

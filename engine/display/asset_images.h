@@ -72,6 +72,8 @@ class AssetImages : public ImageProbe {
   void awaitFinished(std::uint64_t after, double timeoutMs);
   // Whether file's picture was decoded ahead and is ready to be taken without waiting.
   bool decodedAhead(const std::string& file) const;
+  // The pixels of file's picture decoded ahead and not taken yet; 0 if none is.
+  std::size_t decodedPixels(const std::string& file) const;
 
   // Full decodes of each file so far (ahead or not).
   std::map<std::string, int> decodeCounts() const;

@@ -215,7 +215,7 @@ void SdlRenderer::beginFrame(Stage& stage) {
   // A new scene: what the old one showed is released now, so its textures can be reused.
   if (images_.changes() != changesSeen_) {
     changesSeen_ = images_.changes();
-    suspect_ = true;
+    suspect_ = opening_ = true;
     sweep(&stage);
   }
 }
@@ -226,7 +226,9 @@ bool SdlRenderer::ready(Stage& stage) {
   checked_ = true;
   const Group& root = stage.root();
   const bool whole = !(root.visible && root.alpha > 0) || readyGroup(root);
-  if (whole && spent_ == 0) {
+  // A new scene's first frame may as well wait while its big hidden pictures get their
+  // textures: the screen shows nothing of it yet.
+  if (whole && spent_ == 0 && !(opening_ && makeBigHidden())) {
     suspect_ = false;
     holdSince_ = -1;
     hiddenTexts_ = true;
@@ -383,6 +385,7 @@ bool SdlRenderer::draw(Stage& stage) {
   }
   if (holding_ && complete && !checked_ && !budgetSpent_ && warmAt_ < glyphWarm_.size())
     aside([&] { warmGlyphs(); });
+  if (complete) opening_ = false;
   if (!complete) {
     // Something appeared that is not ready: this frame is not to be shown, the next checks.
     suspect_ = true;
@@ -961,6 +964,21 @@ void SdlRenderer::makeReady() {
       return imageEntry(file) != nullptr;
     });
   });
+}
+
+bool SdlRenderer::makeBigHidden() {
+  for (const std::string& file : pending_) {
+    auto it = textures_.find(file);
+    std::size_t px = 0;
+    if (it == textures_.end())
+      px = images_.decodedPixels(file);
+    else if (const SDL_Surface* s = it->second.building)
+      px = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
+    if (px <= budget_) continue;
+    aside([&] { imageEntry(file); });
+    return spent_ > 0;
+  }
+  return false;
 }
 
 void SdlRenderer::sweep(const Stage* stage) {

@@ -221,6 +221,9 @@ class SdlRenderer {
   void beginFrame(Stage& stage);
   // Makes textures of pending pictures whose decode has finished, a few per draw.
   void makeReady();
+  // Makes, within the budget, the texture of a pending picture too big for one frame's:
+  // making it in frames that are shown would run one over. True when it made some.
+  bool makeBigHidden();
 
   SDL_Renderer* r_;
   AssetImages& images_;
@@ -257,6 +260,7 @@ class SdlRenderer {
   bool begun_ = false;
   bool checked_ = false;  // this frame's ready() walked the stage
   bool hiddenTexts_ = false;  // texts not shown yet are to be laid out ahead
+  bool opening_ = false;      // a new scene not shown yet
   struct GlyphWarm {
     float size;         // the layout size, measured at
     int pixels;         // the drawing size, rendered at

@@ -2,8 +2,8 @@
 // without a decode, one decode per use, a new scene's pictures decoded at its creation,
 // textures released at a scene change into a budgeted cache evicted least recent first,
 // one console line for a picture drawn out of shape, and a holding renderer's frames held
-// until what they show is made within the budget, an emitter's pictures made before its
-// particles show. The files are written by the test.
+// until what they show is made within the budget (and a new scene's big hidden pictures
+// started), an emitter's pictures made before its particles show. The files are written by the test.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -341,6 +341,29 @@ TEST_F(HoldingTest, HiddenPicturesAreMadeWhileTheFramesAreHeldAnyway) {
   EXPECT_GE(framesHeld(), 2) << "the background is made over several frames";
   EXPECT_TRUE(renderer_->holds(later)) << "left for the frames that are shown";
   EXPECT_EQ(images_->decodes(later), 1);
+}
+
+// A hidden picture too big to make within one frame's budget (640 x 480 is over 256 K
+// pixels) is made before a new scene's first frame is shown, not in shown frames; in a
+// scene already shown, it holds no frame.
+TEST_F(HoldingTest, ABigHiddenPictureIsMadeBeforeTheSceneShows) {
+  open();
+  std::string bg = write("bg.png", 32, 32), big = write("big.png", 640, 480),
+              later = write("later.png", 640, 480);
+  stage_->newImage(stage_->topLayer().get(), bg, 480, 320);
+  stage_->newImage(stage_->topLayer().get(), big, 320, 240)->visible = false;
+  images_->sceneChanged(stage_->root());
+  awaitDecoded(bg);
+  awaitDecoded(big);
+  int held = 0;
+  while (held < 200 && !renderer_->ready(*stage_)) ++held, renderer_->awaitDecode(5);
+  EXPECT_EQ(renderer_->textureStats().made, 2u) << "left for frames that are shown";
+  EXPECT_TRUE(renderer_->draw(*stage_));
+
+  stage_->newImage(stage_->topLayer().get(), later, 320, 240)->visible = false;
+  awaitDecoded(later);
+  EXPECT_TRUE(renderer_->ready(*stage_)) << "a running scene held for a hidden picture";
+  EXPECT_TRUE(renderer_->draw(*stage_));
 }
 
 // Textures a scene change let go are freed in frames that only wait for a decode, not in
