@@ -2,8 +2,9 @@
 // folder), played twice in one process through the real window on the virtual clock, as
 // fast as frames draw. Prints resident memory (peak, after each pass), the longest frame
 // in the first second of each scene against that scene's median, and what the console
-// said was missing. Without arguments it runs itself with the pack and without art, and
-// sets the two side by side.
+// said was missing. Without arguments it runs itself with the pack a few times and once
+// without art, sets the two side by side, and names the stays over twice in every run: a
+// hitch of the game's own comes back each time, a stall of the shared machine's does not.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,7 +180,20 @@ std::set<std::string> missingFiles(const sk::Console& console) {
   return out;
 }
 
-int play(const std::string& assets) {
+// Every stay of every pass, one a line, for the run that started this one to compare:
+// pass, stay, screen, whether new, longest first-second frame, median frame, that frame.
+void writeStays(const std::string& path, const std::vector<Pass>& passes) {
+  std::ofstream out(path);
+  for (std::size_t i = 0; i < passes.size(); ++i)
+    for (std::size_t k = 0; k < passes[i].visits.size(); ++k) {
+      const Visit& v = passes[i].visits[k];
+      if (v.shown.empty()) continue;
+      out << i << '\t' << k << '\t' << v.scene << '\t' << v.firstTime << '\t' << v.firstSecondMax
+          << '\t' << v.median() << '\t' << v.longest << '\n';
+    }
+}
+
+int play(const std::string& assets, const std::string& staysFile) {
   const bool art = !assets.empty();
   sk::Options o;
   o.virtualClock = true;
@@ -253,6 +267,7 @@ int play(const std::string& assets) {
     if (i == kPasses - 1) printMedians(passes[i]);
   }
   printRendererFigures(win, game.engine());
+  if (!staysFile.empty()) writeStays(staysFile, passes);
   if (art) {
     std::printf("files the pack lacks (names missing from the tables): %zu\n", missing.size());
     for (const std::string& l : missing) std::printf("  %s\n", l.c_str());
@@ -262,11 +277,13 @@ int play(const std::string& assets) {
   return status;
 }
 
-// Runs this benchmark again as a child; its peak RSS in MiB, or -1 when it failed.
-double child(const char* self, const std::vector<std::string>& args) {
+// Runs this benchmark again as a child, its output shown or not; its peak RSS in MiB, or -1
+// when it failed.
+double child(const char* self, const std::vector<std::string>& args, bool quiet) {
   std::fflush(stdout);
   pid_t pid = fork();
   if (pid == 0) {
+    if (quiet && !std::freopen("/dev/null", "w", stdout)) _exit(127);
     std::vector<char*> argv{const_cast<char*>(self)};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -280,14 +297,97 @@ double child(const char* self, const std::vector<std::string>& args) {
   return double(use.ru_maxrss) / 1024;
 }
 
+// A stay as a run wrote it.
+struct Stay {
+  int pass = 0;
+  std::string scene, longest;
+  bool firstTime = false;
+  double max = 0, median = 0;
+  bool overTwice() const { return max > 2 * median; }
+};
+
+std::map<std::pair<int, int>, Stay> readStays(const std::string& path) {
+  std::map<std::pair<int, int>, Stay> out;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::size_t at = 0;
+    for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+      f.push_back(line.substr(at, tab - at));
+    f.push_back(line.substr(at));
+    if (f.size() != 7) continue;
+    Stay s{std::atoi(f[0].c_str()), f[2], f[6], f[3] == "1", std::atof(f[4].c_str()),
+           std::atof(f[5].c_str())};
+    out[{s.pass, std::atoi(f[1].c_str())}] = s;
+  }
+  return out;
+}
+
+// The stays over twice in every run, the same stay of the same pass each time; a stay the
+// runs did not all have (they play the same script on the same clock, so none should) is
+// counted apart.
+void printEveryRun(const std::vector<std::map<std::pair<int, int>, Stay>>& runs) {
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    int over[kPasses] = {};
+    for (const auto& [key, s] : runs[r]) over[key.first] += s.overTwice();
+    std::printf("run %zu: stays over twice their median frame:", r + 1);
+    for (int i = 0; i < kPasses; ++i) std::printf(" pass %d: %d;", i + 1, over[i]);
+    std::printf(" %zu stays\n", runs[r].size());
+  }
+  int every[kPasses] = {}, unmatched = 0;
+  std::vector<std::pair<std::pair<int, int>, const Stay*>> listed;
+  for (const auto& [key, s] : runs.front()) {
+    bool all = true, matched = true;
+    for (const auto& run : runs) {
+      auto it = run.find(key);
+      if (it == run.end() || it->second.scene != s.scene) matched = false;
+      else all = all && it->second.overTwice();
+    }
+    if (!matched) ++unmatched;
+    else if (all) ++every[key.first], listed.push_back({key, &s});
+  }
+  std::printf("stays over twice in every one of the %zu runs:", runs.size());
+  for (int i = 0; i < kPasses; ++i) std::printf(" pass %d: %d;", i + 1, every[i]);
+  std::printf(" stays the runs did not share: %d\n", unmatched);
+  for (const auto& [key, s] : listed) {
+    std::printf("  pass %d, stay %3d: %-26s%s", key.first + 1, key.second, s->scene.c_str(),
+                s->firstTime ? " (new)" : "");
+    for (const auto& run : runs) {
+      const Stay& o = run.at(key);
+      std::printf("  %.1f / %.1f", o.max, o.median);
+    }
+    std::printf("\n    first run's longest: %s\n", s->longest.c_str());
+  }
+}
+
+void usage(const char* self) {
+  std::fprintf(stderr, "usage: %s [--runs N] | --assets DIR [--stays FILE] | --no-art [--stays FILE]\n",
+               self);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--assets") return play(argv[2]);
-  if (argc == 2 && std::string(argv[1]) == "--no-art") return play("");
-  if (argc != 1) {
-    std::fprintf(stderr, "usage: %s [--assets DIR | --no-art]\n", argv[0]);
-    return 2;
+  std::string assets, stays;
+  bool noArt = false;
+  int runs = 3;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool value = i + 1 < argc;
+    if (a == "--assets" && value) assets = argv[++i];
+    else if (a == "--stays" && value) stays = argv[++i];
+    else if (a == "--no-art") noArt = true;
+    else if (a == "--runs" && value) runs = std::atoi(argv[++i]);
+    else return usage(argv[0]), 2;
+  }
+  if (!assets.empty() || noArt) {
+    if (!assets.empty() && noArt) return usage(argv[0]), 2;
+    return play(assets, stays);
+  }
+  if (!stays.empty() || runs < 1 || runs > 20) {
+    std::fprintf(stderr, "art_walkthrough: --runs takes 1 to 20\n");
+    return usage(argv[0]), 2;
   }
   const std::string pack = SK_STANDIN_PACK;
   if (!fs::exists(fs::path(pack) / "standin-art.txt")) {
@@ -295,10 +395,25 @@ int main(int argc, char** argv) {
                  pack.c_str());
     return 1;
   }
-  const double with = child(argv[0], {"--assets", pack});
+  // The first run's figures in full, the others' stays only.
+  char tmpl[] = "/tmp/shardkeep-stays-XXXXXX";
+  const std::string dir = mkdtemp(tmpl) ? tmpl : "";
+  if (dir.empty()) return std::perror("art_walkthrough: mkdtemp"), 1;
+  double with = 0;
+  std::vector<std::map<std::pair<int, int>, Stay>> byRun;
+  for (int r = 0; r < runs && with >= 0; ++r) {
+    const std::string file = dir + "/run" + std::to_string(r);
+    const double peak = child(argv[0], {"--assets", pack, "--stays", file}, r > 0);
+    with = peak < 0 ? -1 : std::max(with, peak);
+    if (r == 0) std::printf("\n");
+    byRun.push_back(readStays(file));
+  }
+  if (with >= 0) printEveryRun(byRun);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
   std::printf("\n");
-  const double without = child(argv[0], {"--no-art"});
-  std::printf("\npeak RSS over the whole game: %.1f MiB with the pack, %.1f MiB without art"
-              " (%+.1f MiB)\n", with, without, with - without);
+  const double without = child(argv[0], {"--no-art"}, false);
+  std::printf("\npeak RSS over the whole game: %.1f MiB with the pack (the most of %d runs),"
+              " %.1f MiB without art (%+.1f MiB)\n", with, runs, without, with - without);
   return with < 0 || without < 0 ? 1 : 0;
 }
