@@ -198,8 +198,7 @@ void SdlRenderer::beginFrame(Stage& stage) {
   begun_ = true;
   calls_ = 0;
   ++draws_;
-  spent_ = 0;
-  budgetSpent_ = waitingDecode_ = incomplete_ = checked_ = false;
+  frame_ = Frame{};
   float sx = 1, sy = 1;
   SDL_RenderGetScale(r_, &sx, &sy);
   pixelScale_ = std::max(0.25f, std::min(sx, sy));
@@ -223,12 +222,12 @@ void SdlRenderer::beginFrame(Stage& stage) {
 bool SdlRenderer::ready(Stage& stage) {
   beginFrame(stage);
   if (!holding_ || !suspect_) return true;
-  checked_ = true;
+  frame_.checked = true;
   const Group& root = stage.root();
   const bool whole = !(root.visible && root.alpha > 0) || readyGroup(root);
   // A new scene's first frame may as well wait while its big hidden pictures get their
   // textures: the screen shows nothing of it yet.
-  if (whole && spent_ == 0 && !(opening_ && makeBigHidden())) {
+  if (whole && frame_.spent == 0 && !(opening_ && makeBigHidden())) {
     suspect_ = false;
     holdSince_ = -1;
     hiddenTexts_ = true;
@@ -236,20 +235,20 @@ bool SdlRenderer::ready(Stage& stage) {
   }
   // A frame that only waits frees what the last scene left, at the budget's rate: a
   // megabyte costs about what a quarter of a million pixels made does.
-  if (spent_ == 0 && !doomed_.empty()) spent_ += destroyDoomed(false) / 4;
+  if (frame_.spent == 0 && !doomed_.empty()) frame_.spent += destroyDoomed(false) / 4;
   // Made whole in this frame's budget: shown in the next, which has nothing else to do.
   // Meanwhile what the budget leaves goes to texts and pictures not shown yet, which would
   // otherwise be made in frames that are shown.
-  if (!budgetSpent_) aside([&] {
+  if (!frame_.budgetSpent) aside([&] {
     prepareHiddenTexts(root, true);
-    if (!budgetSpent_) warmGlyphs();
+    if (!frame_.budgetSpent) warmGlyphs();
   });
-  if (!budgetSpent_ && !pending_.empty()) makeReady();
+  if (!frame_.budgetSpent && !pending_.empty()) makeReady();
   const double now = steadyMs();
   if (holdSince_ < 0) holdSince_ = now;
   if (now - holdSince_ >= kMaxHoldMs) {
     forced_ = true;  // held long enough: this frame waits for what it shows
-    incomplete_ = budgetSpent_ = waitingDecode_ = false;
+    frame_.incomplete = frame_.budgetSpent = frame_.waitingDecode = false;
     return true;
   }
   begun_ = false;
@@ -285,7 +284,7 @@ bool SdlRenderer::readyImage(const Image& img) {
   if (!e) return false;
   if (e->line.tex) return true;
   const int px = labelPixels(img.w, img.h);  // a placeholder's label
-  return px <= 0 || lineTexture(baseName(img.file), px) || !incomplete_;
+  return px <= 0 || lineTexture(baseName(img.file), px) || !frame_.incomplete;
 }
 
 bool SdlRenderer::readyText(const Text& t) {
@@ -293,11 +292,11 @@ bool SdlRenderer::readyText(const Text& t) {
   bool ok = true;
   for (const std::string& text : t.lines()) {
     if (text.empty()) continue;
-    const bool before = incomplete_;
-    incomplete_ = false;
+    const bool before = frame_.incomplete;
+    frame_.incomplete = false;
     lineTexture(text, px);
-    ok = !incomplete_ && ok;
-    incomplete_ = before || incomplete_;
+    ok = !frame_.incomplete && ok;
+    frame_.incomplete = before || frame_.incomplete;
   }
   return ok;
 }
@@ -308,7 +307,7 @@ void SdlRenderer::prepareHiddenTexts(const Group& g, bool drawn) {
     const bool shows = drawn && o.visible && o.alpha > 0;
     if (o.kind == DisplayObject::Kind::Group)
       prepareHiddenTexts(static_cast<const Group&>(o), shows);
-    else if (o.kind == DisplayObject::Kind::Text && !shows && !budgetSpent_ &&
+    else if (o.kind == DisplayObject::Kind::Text && !shows && !frame_.budgetSpent &&
              !warming(static_cast<const Text&>(o)))
       readyText(static_cast<const Text&>(o));
   }
@@ -316,8 +315,8 @@ void SdlRenderer::prepareHiddenTexts(const Group& g, bool drawn) {
 
 bool SdlRenderer::overBudget(std::size_t cost) {
   // The frame's first step always runs, so the making always moves on.
-  if (unbounded() || spent_ == 0 || spent_ + cost <= budget_) return false;
-  budgetSpent_ = true;
+  if (unbounded() || frame_.spent == 0 || frame_.spent + cost <= budget_) return false;
+  frame_.budgetSpent = true;
   return true;
 }
 
@@ -357,7 +356,7 @@ void SdlRenderer::warmGlyphs() {
   if (TTF_Font* font = fonts_.font(static_cast<float>(w.pixels)))
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, step.c_str(), SDL_Color{255, 255, 255, 255}))
       SDL_FreeSurface(s);
-  spent_ += cost;
+  frame_.spent += cost;
   if (!ownDone && w.next >= w.own) hiddenTexts_ = true;  // the text that waited is laid out next
   if (w.next >= w.glyphs.size()) ++warmAt_;
 }
@@ -369,21 +368,21 @@ bool SdlRenderer::draw(Stage& stage) {
   begun_ = false;
   const Group& root = stage.root();
   if (root.visible && root.alpha > 0) drawGroup(root, root.localTransform(), root.alpha);
-  const bool complete = !incomplete_;
+  const bool complete = !frame_.incomplete;
   // Holding, hidden pictures wait for a frame that made nothing it shows.
-  if (!pending_.empty() && !(holding_ && checked_)) makeReady();
+  if (!pending_.empty() && !(holding_ && frame_.checked)) makeReady();
   if (draws_ % kLineSweepEvery == 0) sweep(nullptr);
   forced_ = false;
   if (complete && pending_.empty() && !spares_.empty()) dropSpares();  // all made
   if (!doomed_.empty() && doomedBytes() > kDoomedLeftToHeldFrames) destroyDoomed(false);
   // Texts waiting unseen (a page about to fade in) are laid out and rasterised ahead, in
   // what the budget leaves, after a change and every few frames.
-  if (holding_ && complete && !checked_ && !budgetSpent_ &&
+  if (holding_ && complete && !frame_.checked && !frame_.budgetSpent &&
       (hiddenTexts_ || draws_ % kHiddenTextEvery == 0)) {
     // Still unready when the budget ran out: on in the next frame.
     hiddenTexts_ = aside([&] { prepareHiddenTexts(stage.root(), true); });
   }
-  if (holding_ && complete && !checked_ && !budgetSpent_ && warmAt_ < glyphWarm_.size())
+  if (holding_ && complete && !frame_.checked && !frame_.budgetSpent && warmAt_ < glyphWarm_.size())
     aside([&] { warmGlyphs(); });
   if (complete) opening_ = false;
   if (!complete) {
@@ -712,7 +711,7 @@ SdlRenderer::Entry* SdlRenderer::imageEntry(const std::string& file) {
         bool waiting = false;
         s = images_.takeReady(file, waiting);
         if (waiting) {
-          waitingDecode_ = incomplete_ = true;
+          frame_.waitingDecode = frame_.incomplete = true;
           return nullptr;
         }
       }
@@ -724,7 +723,7 @@ SdlRenderer::Entry* SdlRenderer::imageEntry(const std::string& file) {
   }
   Entry& e = adopt(it);
   if (e.building && !build(it->first, e)) {
-    incomplete_ = true;
+    frame_.incomplete = true;
     return nullptr;
   }
   return &e;
@@ -757,7 +756,7 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
       Tile& t = e.tiles[e.tileAt];
       const Uint8* at = pixels + static_cast<std::ptrdiff_t>(t.grab.y) * s->pitch + t.grab.x * 4;
       if (!fill(t.tex, format, t.grab.w, t.grab.h, at, s->pitch, e.rowsDone)) {
-        if (t.tex || budgetSpent_) return false;
+        if (t.tex || frame_.budgetSpent) return false;
         eachTexture(e, [](SDL_Texture* tex) { SDL_DestroyTexture(tex); });
         e.tiles.clear();
         e.tileAt = 0;
@@ -777,11 +776,11 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
   }
   if (!direct) {
     // Another layout: SDL converts and uploads it in one go.
-    spent_ += 2 * static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
+    frame_.spent += 2 * static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
     return convertWhole(file, e);
   }
   if (!fill(e.buildTex, format, s->w, s->h, pixels, s->pitch, e.rowsDone)) {
-    if (e.buildTex || budgetSpent_) return false;
+    if (e.buildTex || frame_.budgetSpent) return false;
     return convertWhole(file, e);  // no texture of its own layout: the last try
   }
   SDL_Texture* tex = e.buildTex;
@@ -820,7 +819,7 @@ bool SdlRenderer::fill(SDL_Texture*& tex, Uint32 format, int w, int h, const Uin
     tex = recycle(w, h, format);
     if (!tex) {
       tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, w, h);
-      spent_ += px;
+      frame_.spent += px;
       if (!tex) return false;
     }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -828,17 +827,17 @@ bool SdlRenderer::fill(SDL_Texture*& tex, Uint32 format, int w, int h, const Uin
   while (rowsDone < h) {
     int rows = h - rowsDone;
     if (!free) {
-      if (spent_ >= budget_) {
-        budgetSpent_ = true;
+      if (frame_.spent >= budget_) {
+        frame_.budgetSpent = true;
         return false;
       }
-      const auto room = static_cast<int>((budget_ - spent_) / static_cast<std::size_t>(w));
+      const auto room = static_cast<int>((budget_ - frame_.spent) / static_cast<std::size_t>(w));
       rows = std::min(rows, std::max(kMinRows, room));
     }
     SDL_Rect band{0, rowsDone, w, rows};
     SDL_UpdateTexture(tex, &band, pixels + static_cast<std::ptrdiff_t>(rowsDone) * pitch, pitch);
     rowsDone += rows;
-    spent_ += static_cast<std::size_t>(rows) * static_cast<std::size_t>(w);
+    frame_.spent += static_cast<std::size_t>(rows) * static_cast<std::size_t>(w);
   }
   return true;
 }
@@ -936,7 +935,7 @@ const SdlRenderer::Line* SdlRenderer::lineTexture(std::string_view text, int pix
   const std::size_t cost =
       kLineCost + kLinePixelCost * static_cast<std::size_t>(std::max(0, lw)) * static_cast<std::size_t>(std::max(0, lh));
   if (overBudget(cost)) {
-    incomplete_ = true;
+    frame_.incomplete = true;
     return nullptr;
   }
   // Rendered white once; colour and alpha are applied per draw.
@@ -945,7 +944,7 @@ const SdlRenderer::Line* SdlRenderer::lineTexture(std::string_view text, int pix
   if (!s) return nullptr;
   Entry& e = adopt(textures_.try_emplace(lineKey_).first);
   lastTexture_ = textures_.end();  // the insert may have rehashed
-  spent_ += cost;
+  frame_.spent += cost;
   makeTexture(e, s);
   return e.line.tex ? &e.line : nullptr;
 }
@@ -958,7 +957,7 @@ void SdlRenderer::makeReady() {
     std::erase_if(pending_, [&](const std::string& file) {
       auto it = textures_.find(file);
       if (it != textures_.end() && !it->second.building) return true;  // drawn meanwhile
-      if (holding_ ? budgetSpent_ : made >= kReadyPerDraw) return false;
+      if (holding_ ? frame_.budgetSpent : made >= kReadyPerDraw) return false;
       if (it == textures_.end() && !images_.decodedAhead(file)) return false;
       ++made;
       return imageEntry(file) != nullptr;
@@ -976,7 +975,7 @@ bool SdlRenderer::makeBigHidden() {
       px = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
     if (px <= budget_) continue;
     aside([&] { imageEntry(file); });
-    return spent_ > 0;
+    return frame_.spent > 0;
   }
   return false;
 }

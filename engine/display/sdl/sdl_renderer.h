@@ -52,7 +52,7 @@ class SdlRenderer {
   bool ready(Stage& stage);
   // After a held frame: whether it waits only for decodes (nothing left to upload), and
   // waiting for one of them to finish, up to timeoutMs.
-  bool waitingForDecodes() const { return waitingDecode_ && !budgetSpent_; }
+  bool waitingForDecodes() const { return frame_.waitingDecode && !frame_.budgetSpent; }
   void awaitDecode(double timeoutMs);
   static constexpr double kMaxHoldMs = 250;
   // A picture with a side over kTileAbove pixels (or over the renderer's largest texture)
@@ -168,11 +168,13 @@ class SdlRenderer {
   // frame's own flags are as before.
   template <typename F>
   bool aside(F&& work) {
-    const bool incomplete = incomplete_, waiting = waitingDecode_, spent = budgetSpent_;
-    incomplete_ = false;
+    const Frame before = frame_;
+    frame_.incomplete = false;
     work();
-    const bool unready = incomplete_;
-    incomplete_ = incomplete, waitingDecode_ = waiting, budgetSpent_ = spent;
+    const bool unready = frame_.incomplete;
+    frame_.incomplete = before.incomplete;
+    frame_.waitingDecode = before.waitingDecode;
+    frame_.budgetSpent = before.budgetSpent;
     return unready;
   }
   // Every texture the entry holds.
@@ -247,18 +249,22 @@ class SdlRenderer {
   std::vector<const Line*> textLines_;
   bool batching_ = true;
   int calls_ = 0;
-  // Holding: whether the next frame must check what it shows, this frame's spent budget,
-  // why the last frame was held, since when frames are held and whether this one may wait.
+  // What one frame has done, set afresh as it begins.
+  struct Frame {
+    std::size_t spent = 0;     // of the budget
+    bool budgetSpent = false;  // something waits for the next frame's budget
+    bool incomplete = false;   // a picture or line it shows is not made: not to be shown
+    bool waitingDecode = false;  // of those, one waits for its decode
+    bool checked = false;      // ready() walked the stage
+  };
+  Frame frame_;
+  bool begun_ = false;
+  // Holding: whether the next frame must check what it shows, since when frames are held
+  // and whether this one may wait.
   bool holding_ = false;
   bool suspect_ = true;
-  bool incomplete_ = false;
   bool forced_ = false;
-  bool waitingDecode_ = false;
-  bool budgetSpent_ = false;
-  std::size_t spent_ = 0;
   std::size_t budget_ = kBuildPixelsPerFrame;
-  bool begun_ = false;
-  bool checked_ = false;  // this frame's ready() walked the stage
   bool hiddenTexts_ = false;  // texts not shown yet are to be laid out ahead
   bool opening_ = false;      // a new scene not shown yet
   struct GlyphWarm {
