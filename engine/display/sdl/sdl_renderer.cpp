@@ -737,49 +737,15 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
   // once, only one the renderer cannot hold whole is cut.
   const int whole = holding_ ? kTileAbove : std::numeric_limits<int>::max();
   const int limit = maxTexture_ > 0 ? std::min(whole, maxTexture_) : whole;
-  if (direct && e.tiles.empty() && !e.buildTex && (s->w > limit || s->h > limit)) {
-    const int step = maxTexture_ > 2 ? std::min(kTile, maxTexture_ - 2) : kTile;
-    for (int y = 0; y < s->h; y += step) {
-      for (int x = 0; x < s->w; x += step) {
-        Tile t;
-        t.area = {x, y, std::min(step, s->w - x), std::min(step, s->h - y)};
-        const int x0 = std::max(0, x - 1), y0 = std::max(0, y - 1);
-        const int x1 = std::min(s->w, x + t.area.w + 1), y1 = std::min(s->h, y + t.area.h + 1);
-        t.grab = {x0, y0, x1 - x0, y1 - y0};
-        e.tiles.push_back(t);
-      }
-    }
-  }
-  const auto* pixels = static_cast<const Uint8*>(s->pixels);
-  if (!e.tiles.empty()) {
-    while (e.tileAt < e.tiles.size()) {
-      Tile& t = e.tiles[e.tileAt];
-      const Uint8* at = pixels + static_cast<std::ptrdiff_t>(t.grab.y) * s->pitch + t.grab.x * 4;
-      if (!fill(t.tex, format, t.grab.w, t.grab.h, at, s->pitch, e.rowsDone)) {
-        if (t.tex || frame_.budgetSpent) return false;
-        eachTexture(e, [](SDL_Texture* tex) { SDL_DestroyTexture(tex); });
-        e.tiles.clear();
-        e.tileAt = 0;
-        e.building = nullptr;
-        SDL_FreeSurface(s);
-        images_.reportUnreadable(file, SDL_GetError());
-        return true;
-      }
-      ++e.tileAt;
-      e.rowsDone = 0;
-    }
-    std::size_t bytes = 0;
-    for (const Tile& t : e.tiles)
-      bytes += textureBytes(t.grab.w, t.grab.h);
-    e.tileAt = 0;
-    return built(e, e.tiles.front().tex, bytes);
-  }
+  if (direct && e.tiles.empty() && !e.buildTex && (s->w > limit || s->h > limit)) cut(e);
+  if (!e.tiles.empty()) return buildPieces(file, e);
   if (!direct) {
     // Another layout: SDL converts and uploads it in one go.
     frame_.spent += 2 * static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
     return convertWhole(file, e);
   }
-  if (!fill(e.buildTex, format, s->w, s->h, pixels, s->pitch, e.rowsDone)) {
+  if (!fill(e.buildTex, format, s->w, s->h, static_cast<const Uint8*>(s->pixels), s->pitch,
+            e.rowsDone)) {
     if (e.buildTex || frame_.budgetSpent) return false;
     return convertWhole(file, e);  // no texture of its own layout: the last try
   }
@@ -787,6 +753,46 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
   e.buildTex = nullptr;
   e.rowsDone = 0;
   return built(e, tex, textureBytes(s->w, s->h));
+}
+
+void SdlRenderer::cut(Entry& e) const {
+  const SDL_Surface* s = e.building;
+  const int step = maxTexture_ > 2 ? std::min(kTile, maxTexture_ - 2) : kTile;
+  for (int y = 0; y < s->h; y += step) {
+    for (int x = 0; x < s->w; x += step) {
+      Tile t;
+      t.area = {x, y, std::min(step, s->w - x), std::min(step, s->h - y)};
+      const int x0 = std::max(0, x - 1), y0 = std::max(0, y - 1);
+      const int x1 = std::min(s->w, x + t.area.w + 1), y1 = std::min(s->h, y + t.area.h + 1);
+      t.grab = {x0, y0, x1 - x0, y1 - y0};
+      e.tiles.push_back(t);
+    }
+  }
+}
+
+bool SdlRenderer::buildPieces(const std::string& file, Entry& e) {
+  SDL_Surface* s = e.building;
+  const auto* pixels = static_cast<const Uint8*>(s->pixels);
+  while (e.tileAt < e.tiles.size()) {
+    Tile& t = e.tiles[e.tileAt];
+    const Uint8* at = pixels + static_cast<std::ptrdiff_t>(t.grab.y) * s->pitch + t.grab.x * 4;
+    if (!fill(t.tex, s->format->format, t.grab.w, t.grab.h, at, s->pitch, e.rowsDone)) {
+      if (t.tex || frame_.budgetSpent) return false;
+      eachTexture(e, [](SDL_Texture* tex) { SDL_DestroyTexture(tex); });
+      e.tiles.clear();
+      e.tileAt = 0;
+      e.building = nullptr;
+      SDL_FreeSurface(s);
+      images_.reportUnreadable(file, SDL_GetError());
+      return true;
+    }
+    ++e.tileAt;
+    e.rowsDone = 0;
+  }
+  std::size_t bytes = 0;
+  for (const Tile& t : e.tiles) bytes += textureBytes(t.grab.w, t.grab.h);
+  e.tileAt = 0;
+  return built(e, e.tiles.front().tex, bytes);
 }
 
 bool SdlRenderer::built(Entry& e, SDL_Texture* tex, std::size_t bytes) {

@@ -153,6 +153,11 @@ class SdlRenderer {
   Entry* imageEntry(const std::string& file);
   // Takes the building entry on within the frame's budget; true once its texture is whole.
   bool build(const std::string& file, Entry& e);
+  // Cuts the building picture into pieces of kTile pixels (fewer, where the renderer's
+  // largest texture is smaller), each with its border.
+  void cut(Entry& e) const;
+  // Takes the pieces on, one after another, within the frame's budget; true once all are.
+  bool buildPieces(const std::string& file, Entry& e);
   // Makes (or reuses) a w x h texture and fills its rows from rowsDone on, from pixels,
   // within the budget. False while it waits for a later frame, or when no texture could
   // be made (tex stays null and the budget unspent).
