@@ -203,6 +203,9 @@ void SdlRenderer::beginFrame(Stage& stage) {
   SDL_RenderGetScale(r_, &sx, &sy);
   pixelScale_ = std::max(0.25f, std::min(sx, sy));
   finishedSeen_ = images_.finished();
+  // The scene on stage at the first frame was made before this renderer could have its
+  // pictures decoded ahead: to the renderer it is a new scene.
+  if (draws_ == 1 && preload_) images_.sceneChanged(stage.root());
   // Pictures started ahead (a new scene's, or images made since) become textures as their
   // decodes finish; whatever shows must be checked before the frame is drawn.
   if (images_.started() != startedSeen_) {

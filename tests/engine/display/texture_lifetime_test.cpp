@@ -366,6 +366,27 @@ TEST_F(HoldingTest, ABigHiddenPictureIsMadeBeforeTheSceneShows) {
   EXPECT_TRUE(renderer_->draw(*stage_));
 }
 
+// The game's first scene is made before the window's renderer exists: its pictures, the
+// hidden ones too, are decoded ahead from the renderer's first frame, so one that fades in
+// later holds no frame then.
+TEST_F(HoldingTest, TheSceneBeforeTheRendererHasItsHiddenPicturesDecodedAhead) {
+  open();
+  renderer_.reset();
+  std::string bg = write("bg.png", 32, 32), name = write("name.png", 64, 32);
+  stage_->newImage(stage_->topLayer().get(), bg, 480, 320);
+  auto later = stage_->newImage(stage_->topLayer().get(), name, 100, 50);
+  later->alpha = 0;
+  images_->sceneChanged(stage_->root());  // as a scene's creation counts it, with no renderer
+  renderer_ = std::make_unique<SdlRenderer>(soft_, *images_, fonts_);
+  renderer_->setHolding(true);
+  framesHeld();
+  awaitDecoded(name);
+  later->alpha = 1;
+  EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_))
+      << "held for a picture of the first scene";
+  EXPECT_EQ(images_->decodes(name), 1);
+}
+
 // Textures a scene change let go are freed in frames that only wait for a decode, not in
 // frames that are shown.
 TEST_F(HoldingTest, TexturesLetGoAreFreedInFramesThatWait) {
