@@ -55,6 +55,9 @@ struct Visit {
   std::vector<double> frames;  // ms, every frame the stay drew or held
   std::vector<double> shown;   // ms, the frames it showed
   double firstSecondMax = 0;   // the longest frame within its first second of virtual time
+  // Frames held once it had shown: the window froze on a picture not made in time.
+  int heldAfterShown = 0;
+  double heldAfterAt = -1;  // virtual seconds into the stay of the first of them
   std::string longest;         // which frame that was, and where its time went
   // The median of the frames shown: a held frame shows nothing of the scene, and those
   // waiting on a decode cost next to nothing, so counting them would halve the measure.
@@ -121,6 +124,14 @@ void printPass(int n, const Pass& p) {
   };
   list("worst stays", worst, 5);
   list("stays over twice, by how far", twice, 20);
+
+  int heldLater = 0, frozen = 0;
+  for (const Visit& v : p.visits) heldLater += v.heldAfterShown, frozen += v.heldAfterShown > 0;
+  std::printf("  frames held once a stay had shown: %d, in %d stays\n", heldLater, frozen);
+  for (const Visit& v : p.visits)
+    if (v.heldAfterShown > 0)
+      std::printf("    %-26s %3d held from %.2f s in\n", v.scene.c_str(), v.heldAfterShown,
+                  v.heldAfterAt);
 }
 
 // The median frame of every screen over all its stays in the pass.
@@ -230,7 +241,11 @@ int play(const std::string& assets, const std::string& staysFile) {
     Visit& v = pass->visits.back();
     v.frames.push_back(ms);
     const sk::FrameStats& st = win.stats();
-    if (st.lastShown) v.shown.push_back(ms);
+    if (st.lastShown) {
+      v.shown.push_back(ms);
+    } else if (!v.shown.empty()) {
+      if (v.heldAfterShown++ == 0) v.heldAfterAt = double(now - v.start) / 1e6;
+    }
     const double submit = st.submitMs - lastSubmit, present = st.presentMs - lastPresent;
     lastSubmit = st.submitMs, lastPresent = st.presentMs;
     if (now - v.start < sk::ms(1000) && ms > v.firstSecondMax) {
