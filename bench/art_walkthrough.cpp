@@ -55,10 +55,10 @@ struct Visit {
   std::vector<double> frames;  // ms, every frame the stay drew or held
   std::vector<double> shown;   // ms, the frames it showed
   double firstSecondMax = 0;   // the longest frame within its first second of virtual time
+  std::string longest;         // which frame that was, and where its time went
   // Frames held once it had shown: the window froze on a picture not made in time.
   int heldAfterShown = 0;
   double heldAfterAt = -1;  // virtual seconds into the stay of the first of them
-  std::string longest;         // which frame that was, and where its time went
   // The median of the frames shown: a held frame shows nothing of the scene, and those
   // waiting on a decode cost next to nothing, so counting them would halve the measure.
   double median() const {
