@@ -73,10 +73,12 @@ std::string_view baseName(const std::string& file) {
 
 SDL_Color toColor(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
-// What a w x h texture of four bytes a pixel holds.
-std::size_t textureBytes(int w, int h) {
-  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+std::size_t pixelCount(int w, int h) {
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
 }
+
+// What a w x h texture of four bytes a pixel holds.
+std::size_t textureBytes(int w, int h) { return pixelCount(w, h) * 4; }
 
 }  // namespace
 
@@ -744,7 +746,7 @@ bool SdlRenderer::build(const std::string& file, Entry& e) {
   if (!e.tiles.empty()) return buildPieces(file, e);
   if (!direct) {
     // Another layout: SDL converts and uploads it in one go.
-    frame_.spent += 2 * static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
+    frame_.spent += 2 * pixelCount(s->w, s->h);
     return convertWhole(file, e);
   }
   if (!fill(e.buildTex, format, s->w, s->h, static_cast<const Uint8*>(s->pixels), s->pitch,
@@ -821,7 +823,7 @@ bool SdlRenderer::convertWhole(const std::string& file, Entry& e) {
 
 bool SdlRenderer::fill(SDL_Texture*& tex, Uint32 format, int w, int h, const Uint8* pixels,
                        int pitch, int& rowsDone) {
-  const std::size_t px = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  const std::size_t px = pixelCount(w, h);
   const bool free = unbounded();
   if (!tex) {
     if (overBudget(px)) return false;
@@ -942,7 +944,7 @@ const SdlRenderer::Line* SdlRenderer::lineTexture(std::string_view text, int pix
   int lw = 0, lh = 0;
   TTF_SizeUTF8(font, lineKey_.c_str() + textAt, &lw, &lh);
   const std::size_t cost =
-      kLineCost + kLinePixelCost * static_cast<std::size_t>(std::max(0, lw)) * static_cast<std::size_t>(std::max(0, lh));
+      kLineCost + kLinePixelCost * pixelCount(std::max(0, lw), std::max(0, lh));
   if (overBudget(cost)) {
     frame_.incomplete = true;
     return nullptr;
@@ -981,7 +983,7 @@ bool SdlRenderer::makeBigHidden() {
     if (it == textures_.end())
       px = images_.decodedPixels(file);
     else if (const SDL_Surface* s = it->second.building)
-      px = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h);
+      px = pixelCount(s->w, s->h);
     if (px <= budget_) continue;
     aside([&] { imageEntry(file); });
     return frame_.spent > 0;
