@@ -23,6 +23,7 @@
 #include "engine/system/config.h"
 #include "engine/system/console.h"
 #include "game/shell/game.h"
+#include "sk_source_dir.h"
 
 namespace fs = std::filesystem;
 

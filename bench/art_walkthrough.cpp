@@ -25,6 +25,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/sdl_loop.h"
 #include "game/shell/game.h"
+#include "sk_source_dir.h"
 
 #ifndef SK_STANDIN_PACK
 #define SK_STANDIN_PACK "standin-pack"

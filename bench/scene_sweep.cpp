@@ -19,6 +19,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/sdl_loop.h"
 #include "game/shell/game.h"
+#include "sk_source_dir.h"
 
 namespace fs = std::filesystem;
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/system/console.h"
+#include "sk_source_dir.h"
 
 namespace sk::game {
 
@@ -82,10 +83,8 @@ std::string translationsDir(const std::string& assetsDir) {
   std::error_code ec;
   auto shipped = std::filesystem::path(assetsDir) / "data" / "translations";
   if (!assetsDir.empty() && std::filesystem::is_directory(shipped, ec)) return shipped.string();
-#ifdef SK_SOURCE_DIR
   std::string inTree = std::string(SK_SOURCE_DIR) + "/game/data/translations";
   if (std::filesystem::is_directory(inTree, ec)) return inTree;
-#endif
   return "";
 }
 

@@ -10,6 +10,7 @@
 #include "engine/display/display.h"
 #include "game/shell/navigation.h"
 #include "game/shell/progress.h"
+#include "sk_source_dir.h"
 
 namespace sk::soak {
 

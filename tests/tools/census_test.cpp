@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "sk_source_dir.h"
+
 namespace sk::standin {
 namespace {
 

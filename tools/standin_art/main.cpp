@@ -14,6 +14,7 @@
 #include "engine/display/font.h"
 #include "tools/standin_art/census.h"
 #include "tools/standin_art/writers.h"
+#include "sk_source_dir.h"
 
 namespace fs = std::filesystem;
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/system/console.h"
+#include "sk_source_dir.h"
 
 namespace sk {
 namespace {

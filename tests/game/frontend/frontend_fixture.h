@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/game/support/game_harness.h"
+#include "sk_source_dir.h"
 
 namespace sk::game::testing {
 

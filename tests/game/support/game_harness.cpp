@@ -9,6 +9,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "sk_source_dir.h"
+
 namespace sk::game::testing {
 
 namespace fs = std::filesystem;
