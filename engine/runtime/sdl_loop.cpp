@@ -261,7 +261,7 @@ int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested) {
       SdlRenderer renderer(win.renderer(), engine.images(), engine.fonts());
       renderer.setHolding(true);
       // A frame here has 33 ms; a few of them go to making a new screen's textures.
-      renderer.setBuildBudget(kPlayBuildFactor * SdlRenderer::kBuildPixelsPerFrame);
+      renderer.setBuildBudget(kPlayBuildFactor * Residency::kBuildPixelsPerFrame);
       renderer.warmUp();
       TouchInput input(engine);
       FrameStats stats;

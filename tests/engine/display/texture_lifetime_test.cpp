@@ -24,52 +24,24 @@
 #include "engine/particles/particles.h"
 #include "engine/runtime/engine.h"
 #include "engine/system/console.h"
+#include "tests/engine/display/picture_fixture.h"
 
 namespace sk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of pictures and a software renderer drawing into a 480 x 320 surface.
-class TextureLifetimeTest : public ::testing::Test {
+// The pictures' folder and the software renderer, with a renderer drawing on it.
+class TextureLifetimeTest : public PictureFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/sk-textures-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    fs::create_directories(dir_ / "images");
-    console_.setEcho(false);
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888);
-    ASSERT_NE(target_, nullptr);
-    soft_ = SDL_CreateSoftwareRenderer(target_);
-    ASSERT_NE(soft_, nullptr);
-  }
   void TearDown() override {
     renderer_.reset();
-    stage_.reset();
-    images_.reset();
-    SDL_DestroyRenderer(soft_);
-    SDL_FreeSurface(target_);
-    fs::remove_all(dir_);
-  }
-
-  // A w x h picture under images/; .jpg files as JPEG, anything else as PNG with alpha.
-  std::string write(const std::string& name, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
-    std::string file = "images/" + name;
-    std::string path = (dir_ / file).string();
-    int rc = name.ends_with(".jpg") ? IMG_SaveJPG(s, path.c_str(), 90) : IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    EXPECT_EQ(rc, 0) << IMG_GetError();
-    return file;
+    PictureFixture::TearDown();
   }
 
   // Plain AssetImages, a stage on them and a preloading renderer.
   void open(std::size_t budget = AssetImages::kDefaultTextureBudget) {
-    images_ = std::make_unique<AssetImages>(dir_.string(), console_);
-    images_->setTextureBudget(budget);
-    stage_ = std::make_unique<Stage>(&fonts_, images_.get());
+    openImages(budget);
     renderer_ = std::make_unique<SdlRenderer>(soft_, *images_, fonts_);
   }
 
@@ -87,13 +59,6 @@ class TextureLifetimeTest : public ::testing::Test {
     return n;
   }
 
-  fs::path dir_;
-  Console console_;
-  FontLibrary fonts_{FontLibrary::defaultPath()};
-  SDL_Surface* target_ = nullptr;
-  SDL_Renderer* soft_ = nullptr;
-  std::unique_ptr<AssetImages> images_;
-  std::unique_ptr<Stage> stage_;
   std::unique_ptr<SdlRenderer> renderer_;
 };
 
@@ -421,7 +386,7 @@ TEST_F(HoldingTest, AHoldEndsAfterItsBound) {
   awaitDecoded(big);
   EXPECT_FALSE(renderer_->ready(*stage_));
   std::this_thread::sleep_for(
-      std::chrono::milliseconds(static_cast<int>(SdlRenderer::kMaxHoldMs) + 20));
+      std::chrono::milliseconds(static_cast<int>(Residency::kMaxHoldMs) + 20));
   EXPECT_TRUE(renderer_->ready(*stage_));
   EXPECT_TRUE(renderer_->draw(*stage_)) << "a forced frame is whole";
   EXPECT_TRUE(renderer_->holds(big));
@@ -519,12 +484,6 @@ TEST_F(HoldingTest, BigPictureComesInPiecesThatLandWhereTheyLie) {
   }
   ASSERT_EQ(IMG_SavePNG(s, (dir_ / "images/big.png").c_str()), 0);
   SDL_FreeSurface(s);
-  auto at = [&](int x, int y) {
-    Uint32 v = static_cast<Uint32*>(target_->pixels)[y * (target_->pitch / 4) + x];
-    SDL_Color c{0, 0, 0, 255};
-    SDL_GetRGB(v, target_->format, &c.r, &c.g, &c.b);
-    return c;
-  };
   auto is = [](SDL_Color a, SDL_Color b) {
     return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
   };
