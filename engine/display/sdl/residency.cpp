@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -40,11 +39,6 @@ constexpr std::size_t kLinePixelCost = 12;
 constexpr float kPlaceholderLabelSize = 10;
 
 bool isLineKey(const std::string& key) { return !key.empty() && key[0] == '\n'; }
-
-double steadyMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 std::size_t pixelCount(int w, int h) {
   return static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
@@ -138,8 +132,9 @@ void Residency::beginFrame(Stage& stage) {
   }
 }
 
-bool Residency::ready(Stage& stage) {
+bool Residency::ready(Stage& stage, int clockFrames) {
   beginFrame(stage);
+  frame_.clockFrames = clockFrames;
   if (!hold_.on || !hold_.suspect) return true;
   frame_.checked = true;
   const Group& root = stage.root();
@@ -148,7 +143,7 @@ bool Residency::ready(Stage& stage) {
   // textures: the screen shows nothing of it yet.
   if (whole && frame_.spent == 0 && !(hold_.opening && makeBigHidden())) {
     hold_.suspect = false;
-    hold_.since = -1;
+    hold_.held = 0;
     hold_.hiddenTexts = true;
     return true;
   }
@@ -163,13 +158,12 @@ bool Residency::ready(Stage& stage) {
     if (!frame_.budgetSpent) warmGlyphs();
   });
   if (!frame_.budgetSpent && !pending_.empty()) makeReady();
-  const double now = steadyMs();
-  if (hold_.since < 0) hold_.since = now;
-  if (now - hold_.since >= kMaxHoldMs) {
+  if (hold_.held >= kMaxHeldFrames) {
     hold_.forced = true;  // held long enough: this frame waits for what it shows
     frame_.incomplete = frame_.budgetSpent = frame_.waitingDecode = false;
     return true;
   }
+  hold_.held += clockFrames;
   hold_.begun = false;
   return false;
 }
@@ -304,7 +298,7 @@ bool Residency::endFrame(Stage& stage) {
   if (!complete) {
     // Something appeared that is not ready: this frame is not to be shown, the next checks.
     hold_.suspect = true;
-    if (hold_.since < 0) hold_.since = steadyMs();
+    hold_.held += frame_.clockFrames;
     return false;
   }
   return true;
@@ -357,8 +351,7 @@ bool Residency::build(const std::string& file, Entry& e) {
   const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   // Holding, a big picture comes in pieces so no frame makes more than one; drawing at
   // once, only one the renderer cannot hold whole is cut.
-  const int whole = hold_.on ? kTileAbove : std::numeric_limits<int>::max();
-  const int limit = maxTexture_ > 0 ? std::min(whole, maxTexture_) : whole;
+  const int limit = pieceAbove();
   if (direct && e.tiles.empty() && !e.buildTex && (s->w > limit || s->h > limit)) cut(e);
   if (!e.tiles.empty()) return buildPieces(file, e);
   if (!direct) {
@@ -375,6 +368,18 @@ bool Residency::build(const std::string& file, Entry& e) {
   e.buildTex = nullptr;
   e.rowsDone = 0;
   return built(e, tex, textureBytes(s->w, s->h));
+}
+
+int Residency::pieceAbove() const {
+  const int whole = hold_.on ? kTileAbove : std::numeric_limits<int>::max();
+  return maxTexture_ > 0 ? std::min(whole, maxTexture_) : whole;
+}
+
+std::size_t Residency::largestStep(int w, int h) const {
+  const int limit = pieceAbove();
+  if (w <= limit && h <= limit) return pixelCount(w, h);
+  const int step = maxTexture_ > 2 ? std::min(kTile, maxTexture_ - 2) : kTile;
+  return pixelCount(std::min(step, w) + 2, std::min(step, h) + 2);  // with its borders
 }
 
 void Residency::cut(Entry& e) const {
@@ -601,12 +606,18 @@ void Residency::makeReady() {
 bool Residency::makeBigHidden() {
   for (const std::string& file : pending_) {
     auto it = textures_.find(file);
-    std::size_t px = 0;
-    if (it == textures_.end())
-      px = images_.decodedPixels(file);
-    else if (const SDL_Surface* s = it->second.building)
-      px = pixelCount(s->w, s->h);
-    if (px <= budget_) continue;
+    std::size_t step = 0;
+    if (it == textures_.end()) {
+      int w = 0, h = 0;
+      // Most pictures fit whole; only the others need their shape (from the header, read
+      // once when their image was made).
+      if (images_.decodedPixels(file) > budget_ && images_.size(file, w, h)) step = largestStep(w, h);
+    } else if (const SDL_Surface* s = it->second.building) {
+      const Uint32 f = s->format->format;
+      const bool direct = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
+      step = direct ? largestStep(s->w, s->h) : 2 * pixelCount(s->w, s->h);
+    }
+    if (step <= budget_) continue;
     aside([&] { image(file); });
     return frame_.spent > 0;
   }
@@ -616,9 +627,12 @@ bool Residency::makeBigHidden() {
 void Residency::sweep(const Stage* stage) {
   if (stage) dropSpares();  // the last scene's went unused
   std::unordered_set<std::string> shown;
-  if (stage)
+  if (stage) {
     forEachImageFile(const_cast<Stage*>(stage)->root(),
                      [&](const std::string& file, bool) { shown.insert(file); });
+    // Decodes for a screen that has gone are not made into textures.
+    std::erase_if(pending_, [&](const std::string& file) { return !shown.count(file); });
+  }
   // What the new stage holds comes out of the cache first, so the eviction spares it.
   for (const std::string& file : shown)
     if (auto it = textures_.find(file); it != textures_.end() && it->second.cached) adopt(it);

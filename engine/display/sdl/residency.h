@@ -69,7 +69,10 @@ class Residency {
     std::size_t doomedBytes = 0;  // of textures let go and not yet freed
   };
 
-  static constexpr double kMaxHoldMs = 250;
+  // Frames of the game's clock (30 a second) held at most before a frame waits for what it
+  // shows: a player sees a change within about a quarter of a second, in play and on the
+  // window runner alike, whatever the frames took.
+  static constexpr int kMaxHeldFrames = 7;
   // A picture with a side over kTileAbove pixels (or over the renderer's largest texture)
   // becomes pieces of kTile pixels, each made in its own step.
   static constexpr int kTileAbove = 1024, kTile = 512;
@@ -91,8 +94,9 @@ class Residency {
   void beginFrame(Stage& stage);
   // Makes textures for what the stage shows, within the frame's budget. False when
   // something is not ready yet, so the frame should not be drawn; always true when not
-  // holding and once frames have been held for kMaxHoldMs (the draw then waits).
-  bool ready(Stage& stage);
+  // holding and once kMaxHeldFrames have been held (the draw then waits). clockFrames: the
+  // game's frames this one stands for (more than one when a late loop catches up).
+  bool ready(Stage& stage, int clockFrames = 1);
   // After the draw: hidden pictures and texts ahead, the line sweep, freeing. False when
   // the frame is incomplete (something it shows had no texture): not to be shown.
   bool endFrame(Stage& stage);
@@ -191,9 +195,14 @@ class Residency {
   void warmGlyphs();
   // Makes textures of pending pictures whose decode has finished, a few per frame.
   void makeReady();
-  // Makes, within the budget, the texture of a pending picture too big for one frame's:
-  // making it in frames that are shown would run one over. True when it made some.
+  // Makes, within the budget, the texture of a pending picture whose single step (making
+  // its texture, or its largest piece's) is over a frame's budget: making it in frames
+  // that are shown would run one over. True when it made some.
   bool makeBigHidden();
+  // The pixels of the largest texture a w x h picture is made as: the whole, or a piece.
+  std::size_t largestStep(int w, int h) const;
+  // The side over which a picture comes in pieces, while holding.
+  int pieceAbove() const;
 
   Entry& adopt(Textures::iterator it);  // marks it shown in this frame
   // Releases what this frame did not show (and, for images, nothing on stage holds), then
@@ -231,6 +240,7 @@ class Residency {
     bool incomplete = false;     // a picture or line it shows is not made: not to be shown
     bool waitingDecode = false;  // of those, one waits for its decode
     bool checked = false;        // ready() walked the stage
+    int clockFrames = 1;         // of the game's clock, as ready() was told
   };
   Frame frame_;
   // Holding, across frames.
@@ -241,7 +251,7 @@ class Residency {
     bool forced = false;       // held long enough: this frame waits for what it shows
     bool opening = false;      // a new scene not shown yet
     bool hiddenTexts = false;  // texts not shown yet are to be laid out ahead
-    double since = -1;         // when frames began to be held (ms), -1: none is
+    int held = 0;              // frames of the game's clock held since one was shown
   };
   Hold hold_;
 

@@ -43,8 +43,9 @@ class SdlRenderer {
   void warmUp();
   // Starts a frame: makes textures for what the stage shows, within the frame's budget.
   // False when something is not ready yet, so the frame should not be drawn; always true
-  // when not holding and once frames have been held long enough (draw() then waits).
-  bool ready(Stage& stage) { return residency_.ready(stage); }
+  // when not holding and once Residency::kMaxHeldFrames of the game's clock were held
+  // (draw() then waits). clockFrames: the game's frames this one stands for.
+  bool ready(Stage& stage, int clockFrames = 1) { return residency_.ready(stage, clockFrames); }
   // After a held frame: whether it waits only for decodes (nothing left to upload), and
   // waiting for one of them to finish, up to timeoutMs.
   bool waitingForDecodes() const { return residency_.waitingForDecodes(); }

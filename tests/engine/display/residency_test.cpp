@@ -139,6 +139,34 @@ TEST_F(ResidencyTest, ReleasedTexturesAreReusedThenEvictedLeastRecentFirst) {
   EXPECT_TRUE(residency_->holds(d)) << "released after c";
 }
 
+// Pictures decoded ahead for a screen that went before they were made are not made into
+// textures at the next screen; its own are.
+TEST_F(ResidencyTest, ASceneChangeDropsThePendingPicturesOfTheScreenThatWent) {
+  openImages(AssetImages::kDefaultTextureBudget);
+  residency_ = std::make_unique<Residency>(soft_, *images_, fonts_, true);
+  std::string shown = write("shown.png", 16, 16), hidden = write("hidden.png", 16, 16),
+              next = write("next.png", 16, 16);
+  stage_->newImage(stage_->topLayer().get(), shown, 10, 10);
+  stage_->newImage(stage_->topLayer().get(), hidden, 10, 10)->visible = false;
+  images_->sceneChanged(stage_->root());
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!images_->decodedAhead(hidden) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(images_->decodedAhead(hidden));
+
+  stage_->topLayer()->clear();  // gone before any frame showed it
+  stage_->newImage(stage_->topLayer().get(), next, 10, 10)->visible = false;
+  images_->sceneChanged(stage_->root());
+  for (int i = 0; i < 20 && !residency_->holds(next); ++i) {
+    frame({}, {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(residency_->holds(next)) << "the new screen's hidden picture, made ahead";
+  EXPECT_FALSE(residency_->holds(hidden));
+  EXPECT_FALSE(residency_->holds(shown));
+  EXPECT_EQ(residency_->pendingCount(), 0u);
+}
+
 // Lines not drawn for a while go to the cache and out of it oldest first, within one scene;
 // a steady frame doing that allocates nothing.
 TEST_F(ResidencyTest, ASteadyFrameReleasingLinesAllocatesNothing) {
