@@ -136,6 +136,12 @@ bool Residency::ready(Stage& stage, int clockFrames) {
   beginFrame(stage);
   frame_.clockFrames = clockFrames;
   if (!hold_.on || !hold_.suspect) return true;
+  // Nothing is on the screen before the first frame: holding it would only show nothing
+  // for longer, so it waits for what it shows.
+  if (frames_ == 1) {
+    hold_.forced = true;
+    return true;
+  }
   frame_.checked = true;
   const Group& root = stage.root();
   const bool whole = !(root.visible && root.alpha > 0) || readyGroup(root);

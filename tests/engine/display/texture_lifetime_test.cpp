@@ -220,9 +220,12 @@ TEST_F(TextureLifetimeTest, SceneCreationDecodesItsPicturesAhead) {
 // A holding renderer: helpers for frames that wait for decodes as the window loop does.
 class HoldingTest : public TextureLifetimeTest {
  protected:
+  // The renderer's first frame, on the empty stage, is the window's at launch: it holds
+  // nothing, so the frames after are the ones a scene change brings.
   void open(std::size_t budget = AssetImages::kDefaultTextureBudget) {
     TextureLifetimeTest::open(budget);
     renderer_->setHolding(true);
+    EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
   }
   // Waits (at most 5 s) until file's decode has finished on its worker.
   void awaitDecoded(const std::string& file) {
