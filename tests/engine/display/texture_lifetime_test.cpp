@@ -84,8 +84,8 @@ TEST_F(TextureLifetimeTest, HeaderGivesSizeWithoutDecode) {
   }
 }
 
-// A file whose header is no PNG or JPEG is decoded for its size, and that decode is the one
-// its texture is made from; a damaged file is named once and drawn as a placeholder.
+// A BMP is sized by its header and decoded once, for its texture; a damaged PNG is decoded
+// for its size, that decode failing once, named once and drawn as a placeholder.
 TEST_F(TextureLifetimeTest, OtherFormatsAndDamagedFilesDecodeOnce) {
   open();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 8, 32, SDL_PIXELFORMAT_RGBA32);
