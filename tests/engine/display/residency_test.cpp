@@ -223,9 +223,15 @@ TEST_F(ResidencyTest, ASceneChangeDropsThePendingPicturesOfTheScreenThatWent) {
 // Lines not drawn for a while go to the cache and out of it oldest first, within one scene;
 // a steady frame doing that allocates nothing.
 TEST_F(ResidencyTest, ASteadyFrameReleasingLinesAllocatesNothing) {
-  for (std::size_t budget : {std::size_t{0}, std::size_t{1} << 20}) {
-    SCOPED_TRACE(budget ? "kept" : "evicted");
+  struct Case {
+    std::size_t budget;  // of released textures
+    bool holding;        // a window's: evicted textures are freed a few a frame
+  } cases[] = {{0, false}, {1u << 20, false}, {0, true}, {1u << 20, true}};
+  for (const Case& c : cases) {
+    const std::size_t budget = c.budget;
+    SCOPED_TRACE(std::string(budget ? "kept" : "evicted") + (c.holding ? ", holding" : ""));
     openResidency(budget);
+    residency_->setHolding(c.holding);
     frame({}, {"seven", "the score"});
     frame({}, {"eight", "the score"});  // a counter moved on
     const std::size_t before = residency_->textureStats().cachedBytes;
