@@ -172,7 +172,7 @@ std::unique_ptr<SdlRenderer> makeWindowRenderer(SDL_Renderer* sdl, Engine& engin
   renderer->setHolding(true);
   // A frame here has 33 ms; a few of them go to making a new screen's textures.
   renderer->setBuildBudget(kPlayBuildFactor * Residency::kBuildPixelsPerFrame);
-  renderer->warmUp();
+  renderer->warmInSpareFrames();
   return renderer;
 }
 
@@ -262,6 +262,10 @@ int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested) {
     return 1;
   }
   int rc = 1;
+  // The first screen's pictures decode on the workers while the window and its renderer
+  // are made, so its first frame waits for little; the renderer takes them over.
+  engine.images().setPreloader([](const std::string&) { return false; });
+  engine.images().sceneChanged(engine.stage().root());
   {
     SdlWindow win(engine.options(), engine.console());
     if (win.ok()) {
@@ -302,6 +306,7 @@ int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested) {
       rc = 0;
     }
   }
+  engine.images().setPreloader({});  // no renderer took them over, when no window opened
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return rc;
 }

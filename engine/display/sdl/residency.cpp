@@ -28,6 +28,8 @@ constexpr int kReadyPerDraw = 8;
 constexpr int kMinRows = 16;
 // Bytes of textures freed a frame while holding (at least one texture).
 constexpr std::size_t kDestroyBytesPerFrame = 1u << 20;
+// Textures up to this size are freed at once even while holding.
+constexpr std::size_t kFreeAtOnceBytes = 64 * 1024;
 // Freeing costs about a millisecond a megabyte here, so frames that are shown leave it to
 // held ones unless this much waits.
 constexpr std::size_t kDoomedLeftToHeldFrames = 8u << 20;
@@ -136,6 +138,12 @@ bool Residency::ready(Stage& stage, int clockFrames) {
   beginFrame(stage);
   frame_.clockFrames = clockFrames;
   if (!hold_.on || !hold_.suspect) return true;
+  // Nothing is on the screen before the first frame: holding it would only show nothing
+  // for longer, so it waits for what it shows.
+  if (frames_ == 1) {
+    hold_.forced = true;
+    return true;
+  }
   frame_.checked = true;
   const Group& root = stage.root();
   const bool whole = !(root.visible && root.alpha > 0) || readyGroup(root);
@@ -492,7 +500,9 @@ void Residency::dropSpares() {
 }
 
 void Residency::doom(SDL_Texture* tex, int w, int h) {
-  if (!hold_.on) {
+  // A small texture (a text line) costs next to nothing to free, and a steady frame that
+  // lets one go must not grow the queue.
+  if (!hold_.on || textureBytes(w, h) <= kFreeAtOnceBytes) {
     SDL_DestroyTexture(tex);
     return;
   }

@@ -115,6 +115,11 @@ class Residency {
   // After a held frame: whether it waits only for decodes (nothing left to upload), and
   // waiting for one of them to finish, up to timeoutMs.
   bool waitingForDecodes() const { return frame_.waitingDecode && !frame_.budgetSpent; }
+  // Holding, whether this frame has made nothing so far and will not wait for what it
+  // shows: it has time to spare.
+  bool frameIdle() const {
+    return hold_.on && !hold_.forced && frame_.spent == 0 && !frame_.budgetSpent;
+  }
   void awaitDecode(double timeoutMs);
 
   TextureStats textureStats() const;

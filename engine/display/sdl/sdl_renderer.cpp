@@ -80,43 +80,67 @@ SDL_BlendMode SdlRenderer::blendMode(Blend blend) {
   return SDL_BLENDMODE_BLEND;
 }
 
-void SdlRenderer::warmUp() {
+SdlRenderer::~SdlRenderer() {
+  for (SDL_Texture* t : warmTex_)
+    if (t) SDL_DestroyTexture(t);
+}
+
+bool SdlRenderer::ready(Stage& stage, int clockFrames) {
+  const bool ok = residency_.ready(stage, clockFrames);
+  // Drawn before the frame clears, so nothing of it shows; one a frame, as each may cost
+  // the driver a few milliseconds the first time.
+  if (warmAt_ >= 0 && residency_.frameIdle()) {
+    warm(warmAt_);
+    if (++warmAt_ >= kWarmSteps) {
+      for (SDL_Texture*& t : warmTex_) {
+        if (t) SDL_DestroyTexture(t);
+        t = nullptr;
+      }
+      warmAt_ = -1;
+    }
+  }
+  return ok;
+}
+
+void SdlRenderer::warm(int step) {
+  static constexpr Blend kBlends[] = {Blend::Normal, Blend::Add, Blend::Screen};
   const SDL_FRect dst{0, 0, 8, 8};
   const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
                            {{8, 0}, {255, 255, 255, 128}, {1, 0}},
                            {{0, 8}, {255, 255, 255, 128}, {0, 1}}};
-  const Blend blends[] = {Blend::Normal, Blend::Add, Blend::Screen};
-  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
-    SDL_Texture* t = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, 4, 4);
-    if (!t) continue;
+  if (step >= kWarmTextured) {
+    const int k = step - kWarmTextured;
+    SDL_SetRenderDrawBlendMode(r_, blendMode(kBlends[k / 2]));
+    SDL_SetRenderDrawColor(r_, 255, 255, 255, 128);
+    if (k % 2 == 0)
+      SDL_RenderFillRectF(r_, &dst);
+    else
+      SDL_RenderGeometry(r_, nullptr, v, 3, nullptr, 0);
+    SDL_RenderFlush(r_);
+    return;
+  }
+  const int layout = step / 12, mode = step / 3 % 4, draw = step % 3;
+  SDL_Texture*& t = warmTex_[layout];
+  if (!t) {
+    const Uint32 format = layout == 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    t = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    if (!t) return;
     const Uint32 white[16] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
                               0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
                               0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
                               0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
     SDL_UpdateTexture(t, nullptr, white, 16);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    for (Blend b : blends) {
-      for (SDL_BlendMode mode : {blendMode(b), SDL_BLENDMODE_NONE}) {
-        SDL_SetTextureBlendMode(t, mode);
-        SDL_SetTextureAlphaMod(t, 128);
-        SDL_RenderCopyF(r_, t, nullptr, &dst);
-        SDL_RenderCopyExF(r_, t, nullptr, &dst, 30, nullptr, SDL_FLIP_VERTICAL);
-        SDL_RenderGeometry(r_, t, v, 3, nullptr, 0);
-      }
-    }
-    SDL_RenderFlush(r_);
-    SDL_DestroyTexture(t);
   }
-  for (Blend b : blends) {
-    SDL_SetRenderDrawBlendMode(r_, blendMode(b));
-    SDL_SetRenderDrawColor(r_, 255, 255, 255, 128);
-    SDL_RenderFillRectF(r_, &dst);
-    SDL_RenderGeometry(r_, nullptr, v, 3, nullptr, 0);
-  }
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
-  SDL_RenderPresent(r_);
+  SDL_SetTextureBlendMode(t, mode == 3 ? SDL_BLENDMODE_NONE : blendMode(kBlends[mode]));
+  SDL_SetTextureAlphaMod(t, 128);
+  if (draw == 0)
+    SDL_RenderCopyF(r_, t, nullptr, &dst);
+  else if (draw == 1)
+    SDL_RenderCopyExF(r_, t, nullptr, &dst, 30, nullptr, SDL_FLIP_VERTICAL);
+  else
+    SDL_RenderGeometry(r_, t, v, 3, nullptr, 0);
+  SDL_RenderFlush(r_);
 }
 
 

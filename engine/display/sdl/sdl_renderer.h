@@ -25,7 +25,7 @@ class SdlRenderer {
   // preload: the pictures of each new scene are decoded ahead for this renderer (a window's).
   SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrary& fonts,
               bool preload = true);
-  ~SdlRenderer() = default;
+  ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -37,15 +37,18 @@ class SdlRenderer {
   // costs no long frame; the window keeps showing its last frame meanwhile. Off (the
   // default), draw() waits for whatever it shows.
   void setHolding(bool on) { residency_.setHolding(on); }
-  // One throwaway draw of every kind this renderer makes (each blend, both texture layouts,
-  // rectangles and triangles), cleared and presented black: the driver builds what each
-  // needs at its first use, at start-up instead of in the first frames.
-  void warmUp();
+  // From now on, frames with budget to spare each make one throwaway draw of a kind this
+  // renderer makes (each blend, both texture layouts, rectangles and triangles), before the
+  // frame clears: the driver builds what each needs at its first use, so a later first use
+  // costs nothing. The first frames draw what they need themselves; nothing waits for this.
+  void warmInSpareFrames() { warmAt_ = 0; }
+  // Kinds of draw left to warm.
+  int warmsLeft() const { return warmAt_ < 0 ? 0 : kWarmSteps - warmAt_; }
   // Starts a frame: makes textures for what the stage shows, within the frame's budget.
   // False when something is not ready yet, so the frame should not be drawn; always true
   // when not holding and once Residency::kMaxHeldFrames of the game's clock were held
   // (draw() then waits). clockFrames: the game's frames this one stands for.
-  bool ready(Stage& stage, int clockFrames = 1) { return residency_.ready(stage, clockFrames); }
+  bool ready(Stage& stage, int clockFrames = 1);
   // After a held frame: whether it waits only for decodes (nothing left to upload), and
   // waiting for one of them to finish, up to timeoutMs.
   bool waitingForDecodes() const { return residency_.waitingForDecodes(); }
@@ -97,6 +100,12 @@ class SdlRenderer {
   void geometry(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, float w, float h,
                 SDL_Color c);
   SDL_BlendMode blendMode(Blend blend);
+  // One throwaway draw of the warm-up's step'th kind, flushed to the driver.
+  void warm(int step);
+
+  // Two texture layouts, three blends and none, three ways to draw a texture; then three
+  // blends, two ways to fill.
+  static constexpr int kWarmTextured = 2 * 4 * 3, kWarmSteps = kWarmTextured + 3 * 2;
 
   SDL_Renderer* r_;
   AssetImages& images_;
@@ -111,6 +120,8 @@ class SdlRenderer {
   std::vector<const Residency::Line*> textLines_;
   bool batching_ = true;
   int calls_ = 0;
+  int warmAt_ = -1;  // the next kind to warm; -1: none asked for
+  SDL_Texture* warmTex_[2] = {nullptr, nullptr};
 };
 
 // Draws the stage with the software renderer onto a black 480 x 320 surface; the caller

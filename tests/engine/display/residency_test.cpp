@@ -68,6 +68,20 @@ class ResidencyTest : public PictureFixture {
     for (const char* l : lines) residency_->line(l, 12);
     residency_->endFrame(*stage_);
   }
+  // A window's holding renderer, as drawFrame drives it.
+  void openRenderer() {
+    openImages(AssetImages::kDefaultTextureBudget);
+    renderer_ = std::make_unique<SdlRenderer>(soft_, *images_, fonts_);
+    renderer_->setHolding(true);
+  }
+  // A blue rectangle over the screen.
+  void blueBack() { stage_->newRect(stage_->topLayer().get(), 240, 160, 480, 320)->fill = {0, 0, 1, 1}; }
+  // Waits (at most 5 s) until file's decode ahead has finished on its worker.
+  void awaitDecoded(const std::string& file) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!images_->decodedAhead(file) && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   // A scene showing files, counted as a change, and its first frame.
   void scene(std::initializer_list<std::string> files) {
     stage_->topLayer()->clear();
@@ -83,11 +97,8 @@ class ResidencyTest : public PictureFixture {
 // A frame held while a picture it shows is being made is neither drawn nor presented: the
 // screen keeps the last frame until the picture is whole, then shows it.
 TEST_F(ResidencyTest, AHeldFrameLeavesTheScreenAsItWas) {
-  openImages(AssetImages::kDefaultTextureBudget);
-  renderer_ = std::make_unique<SdlRenderer>(soft_, *images_, fonts_);
-  renderer_->setHolding(true);
-  auto back = stage_->newRect(stage_->topLayer().get(), 240, 160, 480, 320);
-  back->fill = {0, 0, 1, 1};
+  openRenderer();
+  blueBack();
   FrameStats stats;
   drawFrame(soft_, *renderer_, *stage_, stats);
   ASSERT_EQ(stats.held, 0);
@@ -96,9 +107,7 @@ TEST_F(ResidencyTest, AHeldFrameLeavesTheScreenAsItWas) {
   std::string big = write("big.png", 1024, 512, {0, 255, 0, 255});
   auto img = stage_->newImage(stage_->topLayer().get(), big, 480, 320);
   img->x = 240, img->y = 160;
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!images_->decodedAhead(big) && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  awaitDecoded(big);
   drawFrame(soft_, *renderer_, *stage_, stats);
   EXPECT_EQ(stats.held, 1);
   EXPECT_FALSE(stats.lastShown);
@@ -107,6 +116,52 @@ TEST_F(ResidencyTest, AHeldFrameLeavesTheScreenAsItWas) {
   for (int i = 0; i < 50 && !stats.lastShown; ++i) drawFrame(soft_, *renderer_, *stage_, stats);
   ASSERT_TRUE(stats.lastShown);
   EXPECT_EQ(at(300, 160).g, 255) << "the picture, once whole";
+}
+
+// The window's first frame shows the screen as soon as its pictures are made: nothing is
+// on the screen before it to keep showing, so it is never held, whatever it waits for.
+TEST_F(ResidencyTest, TheFirstFrameIsNeverHeld) {
+  openRenderer();
+  std::string big = write("big.png", 2048, 1024, {0, 255, 0, 255});
+  auto img = stage_->newImage(stage_->topLayer().get(), big, 480, 320);
+  img->x = 240, img->y = 160;
+  FrameStats stats;
+  drawFrame(soft_, *renderer_, *stage_, stats);
+  EXPECT_EQ(stats.held, 0);
+  EXPECT_EQ(at(240, 160).g, 255);
+  EXPECT_TRUE(renderer_->holds(big));
+}
+
+// Warming draws one kind a frame, only in frames that made nothing, before the frame is
+// cleared: none of it shows, and a frame making a picture is left alone.
+TEST_F(ResidencyTest, WarmingTakesOnlyIdleFramesAndNeverShows) {
+  openRenderer();
+  blueBack();
+  FrameStats stats;
+  drawFrame(soft_, *renderer_, *stage_, stats);  // the first: it waits, so it warms nothing
+  renderer_->warmInSpareFrames();
+  const int all = renderer_->warmsLeft();
+  ASSERT_GT(all, 2);
+  drawFrame(soft_, *renderer_, *stage_, stats);
+  EXPECT_EQ(renderer_->warmsLeft(), all - 1);
+  ASSERT_TRUE(stats.lastShown);
+  for (int x : {0, 4, 7}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(at(x, x).r, 0) << "a warm-up draw showed";
+    EXPECT_EQ(at(x, x).b, 255);
+  }
+
+  std::string pic = write("pic.png", 640, 480);
+  stage_->newImage(stage_->topLayer().get(), pic, 100, 100)->x = 400;
+  awaitDecoded(pic);
+  drawFrame(soft_, *renderer_, *stage_, stats);  // makes the picture's texture
+  EXPECT_FALSE(stats.lastShown);
+  EXPECT_EQ(renderer_->warmsLeft(), all - 1) << "warmed in a frame with work of its own";
+
+  for (int i = 0; i < 4 * all && renderer_->warmsLeft() > 0; ++i)
+    drawFrame(soft_, *renderer_, *stage_, stats);
+  EXPECT_EQ(renderer_->warmsLeft(), 0);
+  EXPECT_TRUE(stats.lastShown);
 }
 
 // Released pictures and text lines wait in the cache; past the budget the least recently
@@ -149,9 +204,7 @@ TEST_F(ResidencyTest, ASceneChangeDropsThePendingPicturesOfTheScreenThatWent) {
   stage_->newImage(stage_->topLayer().get(), shown, 10, 10);
   stage_->newImage(stage_->topLayer().get(), hidden, 10, 10)->visible = false;
   images_->sceneChanged(stage_->root());
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!images_->decodedAhead(hidden) && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  awaitDecoded(hidden);
   ASSERT_TRUE(images_->decodedAhead(hidden));
 
   stage_->topLayer()->clear();  // gone before any frame showed it
@@ -170,9 +223,15 @@ TEST_F(ResidencyTest, ASceneChangeDropsThePendingPicturesOfTheScreenThatWent) {
 // Lines not drawn for a while go to the cache and out of it oldest first, within one scene;
 // a steady frame doing that allocates nothing.
 TEST_F(ResidencyTest, ASteadyFrameReleasingLinesAllocatesNothing) {
-  for (std::size_t budget : {std::size_t{0}, std::size_t{1} << 20}) {
-    SCOPED_TRACE(budget ? "kept" : "evicted");
+  struct Case {
+    std::size_t budget;  // of released textures
+    bool holding;        // a window's: evicted textures are freed a few a frame
+  } cases[] = {{0, false}, {1u << 20, false}, {0, true}, {1u << 20, true}};
+  for (const Case& c : cases) {
+    const std::size_t budget = c.budget;
+    SCOPED_TRACE(std::string(budget ? "kept" : "evicted") + (c.holding ? ", holding" : ""));
     openResidency(budget);
+    residency_->setHolding(c.holding);
     frame({}, {"seven", "the score"});
     frame({}, {"eight", "the score"});  // a counter moved on
     const std::size_t before = residency_->textureStats().cachedBytes;

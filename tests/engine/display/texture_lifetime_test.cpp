@@ -220,9 +220,12 @@ TEST_F(TextureLifetimeTest, SceneCreationDecodesItsPicturesAhead) {
 // A holding renderer: helpers for frames that wait for decodes as the window loop does.
 class HoldingTest : public TextureLifetimeTest {
  protected:
+  // The renderer's first frame, on the empty stage, is the window's at launch: it holds
+  // nothing, so the frames after are the ones a scene change brings.
   void open(std::size_t budget = AssetImages::kDefaultTextureBudget) {
     TextureLifetimeTest::open(budget);
     renderer_->setHolding(true);
+    EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
   }
   // Waits (at most 5 s) until file's decode has finished on its worker.
   void awaitDecoded(const std::string& file) {
@@ -386,11 +389,11 @@ TEST_F(HoldingTest, TheSceneBeforeTheRendererHasItsHiddenPicturesDecodedAhead) {
 }
 
 // Textures a scene change let go are freed in frames that only wait for a decode, not in
-// frames that are shown.
+// frames that are shown; a small one (a text line's size) is freed at once.
 TEST_F(HoldingTest, TexturesLetGoAreFreedInFramesThatWait) {
   open(0);  // nothing released is kept
-  std::string a = write("a.png", 64, 32), c = write("c.png", 32, 64),
-              big = write("big.png", 2048, 1024);
+  std::string a = write("a.png", 256, 128), c = write("c.png", 128, 256),
+              small = write("small.png", 64, 32), big = write("big.png", 2048, 1024);
   auto scene = [&](const std::string& file) {
     stage_->topLayer()->clear();
     stage_->newImage(stage_->topLayer().get(), file, 64, 32);
@@ -401,8 +404,19 @@ TEST_F(HoldingTest, TexturesLetGoAreFreedInFramesThatWait) {
   scene(c);  // another size: a's texture is not reused
   framesHeld();
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
-  EXPECT_EQ(renderer_->textureStats().doomedBytes, 64u * 32 * 4) << "freed in a frame shown";
+  EXPECT_EQ(renderer_->textureStats().doomedBytes, 256u * 128 * 4) << "freed in a frame shown";
 
+  scene(small);
+  framesHeld();
+  scene(a);  // another size again
+  framesHeld();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
+  // Only the big ones may wait, whichever of them the held frames have freed by now.
+  EXPECT_EQ(renderer_->textureStats().doomedBytes % (256u * 128 * 4), 0u)
+      << "a small texture was queued";
+
+  scene(c);
+  framesHeld();
   scene(big);  // its decode takes a while: the first frames only wait
   EXPECT_FALSE(renderer_->ready(*stage_));
   EXPECT_EQ(renderer_->textureStats().doomedBytes, 0u) << "kept while frames waited";
