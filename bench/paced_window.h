@@ -1,6 +1,6 @@
 // A script played through the real window at the game's own pace: steps due on real time
 // at 30 a second, as the window loop runs them (a late loop catches up a few steps before
-// it draws, and drops what it cannot catch), each frame drawn with the loop's build budget.
+// it draws, and drops what it cannot catch), each frame drawn by the loop's renderer.
 // ScriptWindow draws every step at once on the virtual clock; this shows what a player
 // would see. Built from the loop's public pieces; the script steps, so frames are drawn
 // from the engine's after-step hook.
@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -33,7 +34,6 @@ class PacedWindow {
  public:
   static constexpr int kFramesPerSecond = 30;
   static constexpr int kMaxCatchUp = 4;
-  static constexpr std::size_t kPlayBuildFactor = 4;  // the window loop's build budget a frame
 
   PacedWindow(const Options& opts, Console& console) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -83,10 +83,7 @@ class PacedWindow {
   }
 
   void attach(Engine& engine) {
-    renderer_ = std::make_unique<SdlRenderer>(win_->renderer(), engine.images(), engine.fonts());
-    renderer_->setHolding(true);
-    renderer_->setBuildBudget(kPlayBuildFactor * SdlRenderer::kBuildPixelsPerFrame);
-    renderer_->warmUp();
+    renderer_ = makeWindowRenderer(win_->renderer(), engine);
     Engine* e = &engine;
     engine.setAfterStep([this, e] { afterStep(*e); });
   }
@@ -108,7 +105,7 @@ class PacedWindow {
   }
 
   void draw(Engine& engine) {
-    drawFrame(win_->renderer(), *renderer_, engine.stage(), stats_);
+    drawFrame(win_->renderer(), *renderer_, engine.stage(), stats_, std::max(1, frame_.steps));
     frame_.end = ms(Clock::now());
     frame_.shown = stats_.lastShown;
     if (onFrame) onFrame(engine, frame_);
