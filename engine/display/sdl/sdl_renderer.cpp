@@ -1,11 +1,11 @@
 // SdlRenderer: a depth-first walk of the stage composing each object's transform and
 // alpha, then one SDL draw call per image, rectangle and text line, and one per run of
-// sprites sharing a texture and blend. Transforms without shear go through
-// SDL_RenderCopyExF; anything else, and every sprite, becomes two triangles.
+// sprites sharing a texture and blend, with the textures Residency gives. Transforms
+// without shear go through SDL_RenderCopyExF; anything else, and every sprite, becomes two
+// triangles.
 #include "engine/display/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
