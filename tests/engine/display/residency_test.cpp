@@ -133,7 +133,9 @@ TEST_F(ResidencyTest, TheFirstFrameIsNeverHeld) {
 }
 
 // Warming draws one kind a frame, only in frames that made nothing, before the frame is
-// cleared: none of it shows, and a frame making a picture is left alone.
+// cleared: first in a frame that is held anyway, then, each measured quick (as they are in
+// software), in frames that are shown; none of it shows, and a frame making a picture is
+// left alone.
 TEST_F(ResidencyTest, WarmingTakesOnlyIdleFramesAndNeverShows) {
   openRenderer();
   blueBack();
@@ -143,7 +145,21 @@ TEST_F(ResidencyTest, WarmingTakesOnlyIdleFramesAndNeverShows) {
   const int all = renderer_->warmsLeft();
   ASSERT_GT(all, 2);
   drawFrame(soft_, *renderer_, *stage_, stats);
+  EXPECT_EQ(renderer_->warmsLeft(), all) << "warmed in a shown frame before one was measured";
+
+  // A picture still decoding: the frame is held and only waits.
+  std::string slow = write("slow.png", 4096, 2048);
+  stage_->newImage(stage_->topLayer().get(), slow, 10, 10)->x = 460;
+  drawFrame(soft_, *renderer_, *stage_, stats);
+  ASSERT_FALSE(stats.lastShown);
+  ASSERT_TRUE(renderer_->waitingForDecodes());
   EXPECT_EQ(renderer_->warmsLeft(), all - 1);
+  awaitDecoded(slow);
+  for (int i = 0; i < 20 && !stats.lastShown; ++i) drawFrame(soft_, *renderer_, *stage_, stats);
+  ASSERT_TRUE(stats.lastShown);
+  const int left = renderer_->warmsLeft();
+  drawFrame(soft_, *renderer_, *stage_, stats);
+  EXPECT_EQ(renderer_->warmsLeft(), left - 1) << "a shown idle frame, once one was quick";
   ASSERT_TRUE(stats.lastShown);
   for (int x : {0, 4, 7}) {
     SCOPED_TRACE(x);
@@ -156,12 +172,11 @@ TEST_F(ResidencyTest, WarmingTakesOnlyIdleFramesAndNeverShows) {
   awaitDecoded(pic);
   drawFrame(soft_, *renderer_, *stage_, stats);  // makes the picture's texture
   EXPECT_FALSE(stats.lastShown);
-  EXPECT_EQ(renderer_->warmsLeft(), all - 1) << "warmed in a frame with work of its own";
+  EXPECT_EQ(renderer_->warmsLeft(), left - 1) << "warmed in a frame with work of its own";
 
   for (int i = 0; i < 4 * all && renderer_->warmsLeft() > 0; ++i)
     drawFrame(soft_, *renderer_, *stage_, stats);
   EXPECT_EQ(renderer_->warmsLeft(), 0);
-  EXPECT_TRUE(stats.lastShown);
 }
 
 // Released pictures and text lines wait in the cache; past the budget the least recently
