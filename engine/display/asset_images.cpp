@@ -1,6 +1,7 @@
 // Image lookup, header sizes and decoding through SDL2_image; needs no window or renderer.
-// Pictures decoded ahead sit in one table under a mutex until the renderer takes them; the
-// workers only decode, so every console line is written on the main thread.
+// Pictures decoded ahead sit in one table under a mutex until the renderer takes them, their
+// bytes within a budget; the workers only decode, so every console line is written on the
+// main thread.
 #include "engine/display/asset_images.h"
 
 #include <SDL_image.h>
@@ -10,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+
+#include <sched.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -28,6 +31,15 @@ constexpr float kAspectTolerance = 0.1f;
 
 unsigned be16(const unsigned char* p) { return (unsigned(p[0]) << 8) | p[1]; }
 unsigned be32(const unsigned char* p) { return (be16(p) << 16) | be16(p + 2); }
+unsigned le16(const unsigned char* p) { return (unsigned(p[1]) << 8) | p[0]; }
+unsigned le32(const unsigned char* p) { return (le16(p + 2) << 16) | le16(p); }
+
+// Decoded pictures take four bytes a pixel, with alpha or without.
+constexpr std::size_t kBytesPerPixel = 4;
+
+std::size_t surfaceBytes(const SDL_Surface* s) {
+  return s ? static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h) : 0;
+}
 
 bool pngHeader(std::FILE* f, int& w, int& h) {
   // Signature (8), chunk length (4), "IHDR", width, height.
@@ -65,6 +77,35 @@ bool jpegHeader(std::FILE* f, int& w, int& h) {
   }
 }
 
+bool bmpHeader(std::FILE* f, int& w, int& h) {
+  // File header (14): "BM", sizes, offset; then the info header's own size and the sides,
+  // 16-bit in the oldest (12-byte) header, else 32-bit with a negative height top-down.
+  unsigned char b[26];
+  if (std::fread(b, 1, sizeof b, f) != sizeof b || b[0] != 'B' || b[1] != 'M') return false;
+  if (le32(b + 14) == 12) {
+    w = static_cast<int>(le16(b + 18));
+    h = static_cast<int>(le16(b + 20));
+  } else {
+    const auto sw = static_cast<std::int32_t>(le32(b + 18)), sh = static_cast<std::int32_t>(le32(b + 22));
+    if (sw <= 0 || sh == INT32_MIN) return false;
+    w = sw;
+    h = sh < 0 ? -sh : sh;
+  }
+  return w > 0 && h > 0;
+}
+
+// The first bytes of a PNG or a JPEG: their decoders read the size from the header before
+// they allocate, so a header we cannot read fails there too, allocating nothing.
+bool pngOrJpegSignature(const std::string& path) {
+  unsigned char b[4] = {};
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  const std::size_t n = std::fread(b, 1, sizeof b, f);
+  std::fclose(f);
+  return (n >= 4 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') ||
+         (n >= 2 && b[0] == 0xFF && b[1] == 0xD8);
+}
+
 }  // namespace
 
 bool readImageHeader(const std::string& path, int& w, int& h) {
@@ -74,11 +115,31 @@ bool readImageHeader(const std::string& path, int& w, int& h) {
   bool ok = false;
   if (std::fread(&first, 1, 1, f) == 1) {
     std::rewind(f);
-    ok = first == 0x89 ? pngHeader(f, w, h) : first == 0xFF && jpegHeader(f, w, h);
+    ok = first == 0x89   ? pngHeader(f, w, h)
+         : first == 0xFF ? jpegHeader(f, w, h)
+                         : first == 'B' && bmpHeader(f, w, h);
   }
   std::fclose(f);
   return ok;
 }
+
+bool imageTooLarge(std::int64_t w, std::int64_t h) {
+  return w > kMaxImageSide || h > kMaxImageSide || w * h > kMaxImagePixels;
+}
+
+int usableCpus() {
+  const int machine = static_cast<int>(std::thread::hardware_concurrency());
+  int cpus = machine;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int allowed = CPU_COUNT(&set);
+    cpus = machine > 0 ? std::min(machine, allowed) : allowed;
+  }
+  return std::max(1, cpus);
+}
+
+int decodeWorkers(int cpus) { return std::clamp(cpus - 1, 1, kMaxWorkers); }
 
 AssetImages::AssetImages(std::string assetsDir, Console& console)
     : dir_(std::move(assetsDir)), console_(console) {
@@ -111,16 +172,19 @@ bool AssetImages::size(const std::string& file, int& w, int& h) {
     if (path.empty()) {
       reportMissing(file);
     } else if (readImageHeader(path, n.w, n.h)) {
-      n.ok = true;
+      n.ok = !imageTooLarge(n.w, n.h);
+      if (!n.ok) reportTooLarge(file, n.w, n.h);
     } else {
       // No header we read: the one decode also serves the texture, when a renderer wants it.
       // A failure too, so that the renderer does not try it again.
       Decoded d = decodeNow(file);
-      ++sizeDecodes_;
+      sizeDecodes_ += d.decoded;
       if (d.surface) n = {true, d.surface->w, d.surface->h};
       report(file, d);
       std::lock_guard<std::mutex> lock(mutex_);
       if (preloading() && !decoded_.count(file)) {
+        d.bytes = surfaceBytes(d.surface);
+        held_ += d.bytes;
         decoded_.emplace(file, d);
         d.surface = nullptr;
       }
@@ -142,8 +206,25 @@ AssetImages::Decoded AssetImages::decodeNow(const std::string& file) {
     d.missing = true;
     return d;
   }
+  // Sized by its header before any decode: a few hundred bytes may claim gigabytes.
+  int w = 0, h = 0;
+  if (readImageHeader(path, w, h)) {
+    if (imageTooLarge(w, h)) {
+      d.largeW = w, d.largeH = h;
+      return d;
+    }
+  } else if (!pngOrJpegSignature(path)) {
+    d.why = "no picture size in its header";
+    return d;
+  }
+  d.decoded = true;
   d.surface = IMG_Load(path.c_str());
-  if (!d.surface) {
+  if (d.surface && imageTooLarge(d.surface->w, d.surface->h)) {
+    // A header read one way by us and another by the decoder: refused all the same.
+    d.largeW = d.surface->w, d.largeH = d.surface->h;
+    SDL_FreeSurface(d.surface);
+    d.surface = nullptr;
+  } else if (!d.surface) {
     d.why = IMG_GetError();  // SDL keeps its error per thread
   } else {
     // The textures' own layout, converted here on the decoding thread so the upload is a
@@ -168,20 +249,52 @@ AssetImages::Decoded AssetImages::decodeNow(const std::string& file) {
 void AssetImages::report(const std::string& file, const Decoded& d) {
   if (d.missing)
     reportMissing(file);
+  else if (d.largeW > 0)
+    reportTooLarge(file, d.largeW, d.largeH);
   else if (!d.surface)
     reportUnreadable(file, d.why);
+}
+
+std::size_t AssetImages::headerBytes(const std::string& file) {
+  auto it = sizes_.find(file);
+  int w = 0, h = 0;
+  if (it != sizes_.end()) {
+    if (!it->second.ok) return 0;
+    w = it->second.w, h = it->second.h;
+  } else {
+    std::string path = resolve(file);
+    if (path.empty() || !readImageHeader(path, w, h) || imageTooLarge(w, h)) return 0;
+  }
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * kBytesPerPixel;
+}
+
+AssetImages::Decoded AssetImages::takeLocked(std::unordered_map<std::string, Decoded>::iterator it) {
+  Decoded d = std::move(it->second);
+  decoded_.erase(it);
+  held_ -= d.bytes;
+  jobs_.notify_all();  // room in the budget
+  return d;
+}
+
+std::deque<AssetImages::Job>::iterator AssetImages::queuedLocked(const std::string& file) {
+  return std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.file == file; });
 }
 
 SDL_Surface* AssetImages::takeSurface(const std::string& file) {
   std::unique_lock<std::mutex> lock(mutex_);
   auto it = decoded_.find(file);
   if (it != decoded_.end()) {
-    ready_.wait(lock, [&] { return it->second.done; });
-    Decoded d = std::move(it->second);
-    decoded_.erase(it);
-    lock.unlock();
-    report(file, d);
-    return d.surface;
+    // Not started yet: decoded here, for the workers may be waiting on the budget.
+    if (auto job = queuedLocked(file); job != queue_.end()) {
+      queue_.erase(job);
+      decoded_.erase(it);
+    } else {
+      ready_.wait(lock, [&] { return it->second.done; });
+      Decoded d = takeLocked(it);
+      lock.unlock();
+      report(file, d);
+      return d.surface;
+    }
   }
   lock.unlock();
   Decoded d = decodeNow(file);
@@ -192,19 +305,27 @@ SDL_Surface* AssetImages::takeSurface(const std::string& file) {
 SDL_Surface* AssetImages::takeReady(const std::string& file, bool& waiting) {
   waiting = false;
   if (!preloading()) return takeSurface(file);
+  const std::size_t bytes = headerBytes(file);
   std::unique_lock<std::mutex> lock(mutex_);
   auto it = decoded_.find(file);
   if (it == decoded_.end()) {
-    startLocked(file);
+    startLocked(file, bytes, true);
     waiting = true;
     return nullptr;
   }
   if (!it->second.done) {
+    // A frame waits for it: ahead of the queue, past the budget if need be.
+    if (auto job = queuedLocked(file); job != queue_.end() && !job->urgent) {
+      Job j = std::move(*job);
+      queue_.erase(job);
+      j.urgent = true;
+      queue_.push_front(std::move(j));
+      jobs_.notify_one();
+    }
     waiting = true;
     return nullptr;
   }
-  Decoded d = std::move(it->second);
-  decoded_.erase(it);
+  Decoded d = takeLocked(it);
   lock.unlock();
   report(file, d);
   return d.surface;
@@ -212,22 +333,44 @@ SDL_Surface* AssetImages::takeReady(const std::string& file, bool& waiting) {
 
 void AssetImages::made(const std::string& file) {
   if (!preloading() || file.empty()) return;
+  std::vector<std::string> files{file};
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!decoded_.count(file) && !resident_(file)) startLocked(file);
+  startAllLocked(files);
 }
 
-void AssetImages::startLocked(std::string file) {
+void AssetImages::startAllLocked(std::vector<std::string>& files) {
+  for (std::string& file : files)
+    if (!decoded_.count(file) && !resident_(file)) {
+      const std::size_t bytes = headerBytes(file);
+      startLocked(std::move(file), bytes);
+    }
+}
+
+void AssetImages::startLocked(std::string file, std::size_t bytes, bool urgent) {
   decoded_.emplace(file, Decoded{});
-  queue_.push_back(file);
+  Job job{file, bytes, urgent};
+  if (urgent)
+    queue_.push_front(std::move(job));
+  else
+    queue_.push_back(std::move(job));
   wanted_.push_back(std::move(file));
   ++started_;
   if (workers_.empty()) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // the decoders' libraries load once, here
-    int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMaxWorkers);
+    const int n = decodeWorkers(usableCpus());
     stopping_ = false;
     for (int i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
   }
   jobs_.notify_one();
+}
+
+void AssetImages::decodeAhead(const std::vector<std::string>& files) {
+  if (!preloading()) return;
+  std::vector<std::string> start;
+  for (const std::string& file : files)
+    if (!file.empty() && announced_.insert(file).second) start.push_back(file);
+  std::lock_guard<std::mutex> lock(mutex_);
+  startAllLocked(start);
 }
 
 void AssetImages::setPreloader(std::function<bool(const std::string&)> resident) {
@@ -236,21 +379,44 @@ void AssetImages::setPreloader(std::function<bool(const std::string&)> resident)
     stopWorkers();
     dropDecoded();
     wanted_.clear();
+    announced_.clear();
   }
 }
 
 void AssetImages::sceneChanged(const Group& root) {
   ++changes_;
+  std::set<std::string> announced;
+  announced.swap(announced_);
   if (!preloading()) return;
   // What shows at once is decoded first: the first frame waits only for that.
   std::vector<std::string> files, later;
   forEachImageFile(root, [&](const std::string& file, bool drawn) {
     (drawn ? files : later).push_back(file);
   });
+  const std::set<std::string> shown(files.begin(), files.end());
   files.insert(files.end(), later.begin(), later.end());
+  std::set<std::string> wanted(files.begin(), files.end());
+  wanted.insert(announced.begin(), announced.end());
+
   std::lock_guard<std::mutex> lock(mutex_);
-  for (std::string& file : files)
-    if (!decoded_.count(file) && !resident_(file)) startLocked(std::move(file));
+  // The screen that went: its queued decodes leave the queue, and what was decoded for it
+  // and not taken goes (a decode under way is freed by its worker as it finishes).
+  std::erase_if(queue_, [&](const Job& j) { return !wanted.count(j.file); });
+  for (auto it = decoded_.begin(); it != decoded_.end();) {
+    if (wanted.count(it->first)) {
+      ++it;
+      continue;
+    }
+    if (SDL_Surface* s = it->second.surface) SDL_FreeSurface(s);
+    held_ -= it->second.bytes;
+    it = decoded_.erase(it);
+  }
+  std::erase_if(wanted_, [&](const std::string& file) { return !wanted.count(file); });
+  jobs_.notify_all();
+  startAllLocked(files);
+  // Decoded ahead in the order asked for; now the first frame's pictures go first.
+  std::stable_partition(queue_.begin(), queue_.end(),
+                        [&](const Job& j) { return j.urgent || shown.count(j.file); });
 }
 
 std::uint64_t AssetImages::finished() const {
@@ -286,22 +452,32 @@ std::vector<std::string> AssetImages::takeWanted() {
 
 void AssetImages::work() {
   std::unique_lock<std::mutex> lock(mutex_);
+  // The next job may start when the budget has room for it (an empty table always has).
+  auto startable = [this] {
+    const Job& j = queue_.front();
+    return j.urgent || held_ == 0 || held_ + j.bytes <= decodedBudget_;
+  };
   for (;;) {
-    jobs_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    jobs_.wait(lock, [&] { return stopping_ || (!queue_.empty() && startable()); });
     if (stopping_) return;
-    std::string file = std::move(queue_.front());
+    Job job = std::move(queue_.front());
     queue_.pop_front();
+    held_ += job.bytes;
     lock.unlock();
-    Decoded d = decodeNow(file);
+    Decoded d = decodeNow(job.file);
     lock.lock();
-    auto it = decoded_.find(file);
+    held_ -= job.bytes;
+    auto it = decoded_.find(job.file);
     if (it != decoded_.end() && !it->second.done) {
+      d.bytes = surfaceBytes(d.surface);
+      held_ += d.bytes;
       it->second = std::move(d);
     } else if (d.surface) {
       SDL_FreeSurface(d.surface);  // dropped meanwhile
     }
     ++finished_;
     ready_.notify_all();
+    jobs_.notify_all();  // the estimate may have been over
   }
 }
 
@@ -321,6 +497,30 @@ void AssetImages::dropDecoded() {
   for (auto& [file, d] : decoded_)
     if (d.surface) SDL_FreeSurface(d.surface);
   decoded_.clear();
+  held_ = 0;
+}
+
+int AssetImages::workers() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return static_cast<int>(workers_.size());
+}
+
+std::size_t AssetImages::decodedBytes() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return held_;
+}
+
+std::size_t AssetImages::decodedBudget() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return decodedBudget_;
+}
+
+void AssetImages::setDecodedBudget(std::size_t bytes) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    decodedBudget_ = bytes;
+  }
+  jobs_.notify_all();
 }
 
 std::map<std::string, int> AssetImages::decodeCounts() const {
@@ -345,6 +545,13 @@ void AssetImages::reportMissing(const std::string& file) {
 
 void AssetImages::reportUnreadable(const std::string& file, const std::string& why) {
   if (reported_.insert(file).second) console_.line("unreadable image: " + file + " (" + why + ")");
+}
+
+void AssetImages::reportTooLarge(const std::string& file, int w, int h) {
+  if (reported_.insert(file).second)
+    console_.line("image too large: " + file + " is " + std::to_string(w) + " x " + std::to_string(h) +
+                  " pixels (at most " + std::to_string(kMaxImageSide) + " a side and " +
+                  std::to_string(kMaxImagePixels) + " in all)");
 }
 
 void AssetImages::reportAspect(const std::string& file, int fileW, int fileH, float drawnW,

@@ -1,7 +1,8 @@
 // Finds game image files under the assets folder, reads their natural size from the file's
-// header, and decodes them for the renderer: ahead of use on worker threads when a scene is
-// created, once per use. A missing or unreadable file is named once on the console, however
-// often it is asked for, by the size probe and the renderer alike.
+// header, and decodes them for the renderer: ahead of use on worker threads when a change of
+// scene is asked for and when a scene is created, once per use, within a budget in bytes. A
+// missing, unreadable or oversized file is named once on the console, however often it is
+// asked for, by the size probe and the renderer alike.
 #pragma once
 
 #include <condition_variable>
@@ -26,9 +27,22 @@ namespace sk {
 
 class Console;
 
-// The natural size written in a PNG (IHDR) or JPEG (SOF) header; false for other files or
-// a damaged header. Reads a few bytes, decodes nothing.
+// The natural size written in a PNG (IHDR), JPEG (SOF) or BMP header; false for other files
+// or a damaged header. Reads a few bytes, decodes nothing.
 bool readImageHeader(const std::string& path, int& w, int& h);
+
+// A side longer than this is refused before any decode: no texture is made that large.
+inline constexpr int kMaxImageSide = 16384;
+// And so is a picture of more pixels than this: 4096 x 4096 is 64 MB decoded, several times
+// any full-screen picture the game draws, and a few such at once are all a phone allows.
+inline constexpr std::int64_t kMaxImagePixels = std::int64_t{4096} * 4096;
+// Whether a w x h picture is over either limit.
+bool imageTooLarge(std::int64_t w, std::int64_t h);
+
+// The CPUs this process may run on (its affinity mask), at most the machine's; at least 1.
+int usableCpus();
+// Decode workers for that many CPUs: one is left to the main thread; 1 to 8.
+int decodeWorkers(int cpus);
 
 class AssetImages : public ImageProbe {
  public:
@@ -39,8 +53,9 @@ class AssetImages : public ImageProbe {
 
   // assetsDir/file when that file exists, else "".
   std::string resolve(const std::string& file) const;
-  // From the header; a file whose header cannot be read is decoded, and the picture kept
-  // for the renderer, so that it is still decoded only once.
+  // From the header, false when it is over the size limits; a PNG or JPEG whose header we
+  // cannot read is decoded, and the picture kept for the renderer, so that it is still
+  // decoded only once. Other files without a size in their header are never decoded.
   bool size(const std::string& file, int& w, int& h) override;
 
   // The decoded picture for a texture, which the caller frees: the one decoded ahead when
@@ -58,8 +73,13 @@ class AssetImages : public ImageProbe {
   // pictures decoded for it. resident(file) tells whether it already holds file's texture.
   void setPreloader(std::function<bool(const std::string&)> resident);
   bool preloading() const { return static_cast<bool>(resident_); }
+  // A change of scene was asked for: with a preloader, the files the next scene shows that
+  // are not resident start decoding on workers, in the order given.
+  void decodeAhead(const std::vector<std::string>& files);
   // A scene was created: with a preloader, every image under root (hidden ones too) that is
-  // not resident starts decoding on a worker. Always counts a change.
+  // not resident starts decoding on a worker, what shows at once first. Decodes of anything
+  // neither under root nor decoded ahead for this change are dropped, queued or made.
+  // Always counts a change.
   void sceneChanged(const Group& root);
   std::uint64_t changes() const { return changes_; }
   // Decodes started ahead so far, by scene changes and by images made since.
@@ -81,6 +101,15 @@ class AssetImages : public ImageProbe {
   std::uint64_t totalDecodes() const;
   // Decodes made because a size could not be read from the header.
   int sizeDecodes() const { return sizeDecodes_; }
+  // Decode workers running (0 before the first decode ahead).
+  int workers() const;
+
+  // Bytes of pictures decoded ahead and not taken yet, with those being decoded; workers
+  // start no decode that would take it past the budget, unless nothing is held or the
+  // picture is wanted for the frame being drawn.
+  std::size_t decodedBytes() const;
+  std::size_t decodedBudget() const;
+  void setDecodedBudget(std::size_t bytes);
 
   // Bytes of released textures the renderer keeps for reuse.
   std::size_t textureBudget() const { return textureBudget_; }
@@ -90,11 +119,16 @@ class AssetImages : public ImageProbe {
   void reportMissing(const std::string& file);
   // "unreadable image: FILE (why)", once per file.
   void reportUnreadable(const std::string& file, const std::string& why);
+  // "image too large: FILE is W x H pixels (...)", once per file.
+  void reportTooLarge(const std::string& file, int w, int h);
   // Names a file drawn at a shape far from its own, once per file.
   void reportAspect(const std::string& file, int fileW, int fileH, float drawnW, float drawnH);
   const std::string& assetsDir() const { return dir_; }
 
   static constexpr std::size_t kDefaultTextureBudget = 32u << 20;
+  // Decoded ahead and waiting for a texture: a new scene's shown pictures at the heaviest
+  // art (full-screen ones at 960 x 640, 2.4 MB each) fit with room for its hidden ones.
+  static constexpr std::size_t kDefaultDecodedBudget = 32u << 20;
 
  private:
   struct Natural {
@@ -104,14 +138,32 @@ class AssetImages : public ImageProbe {
   struct Decoded {
     bool done = false;
     SDL_Surface* surface = nullptr;
+    std::size_t bytes = 0;  // the surface's, counted in held_ while it waits here
     bool missing = false;
+    bool decoded = false;  // the decoder ran
+    int largeW = 0, largeH = 0;  // refused by its size
     std::string why;  // unreadable: the decoder's reason
   };
+  struct Job {
+    std::string file;
+    std::size_t bytes = 0;  // as its header gives; 0 when unknown
+    bool urgent = false;    // a frame waits for it: past the budget if need be
+  };
 
-  // Decodes path for file on the calling thread; counts it.
+  // Decodes path for file on the calling thread, refusing an oversized or unsizable picture
+  // before decoding it; counts a decode made.
   Decoded decodeNow(const std::string& file);
-  // Queues file for a worker unless it is decoded, under way or resident; under mutex_.
-  void startLocked(std::string file);
+  // The bytes file will take decoded, from its header (0 when it cannot be read); main
+  // thread only.
+  std::size_t headerBytes(const std::string& file);
+  // Queues file for a worker; under mutex_, with file neither decoded nor under way.
+  void startLocked(std::string file, std::size_t bytes, bool urgent = false);
+  // Starts each of files not decoded, under way or resident; under mutex_.
+  void startAllLocked(std::vector<std::string>& files);
+  // Takes file's finished decode out of the table; under mutex_.
+  Decoded takeLocked(std::unordered_map<std::string, Decoded>::iterator it);
+  // The queued job for file, or queue_.end().
+  std::deque<Job>::iterator queuedLocked(const std::string& file);
   // Reports a failed decode on the console (main thread only).
   void report(const std::string& file, const Decoded& d);
   void work();
@@ -127,6 +179,7 @@ class AssetImages : public ImageProbe {
   std::uint64_t changes_ = 0;
   std::uint64_t started_ = 0;
   std::vector<std::string> wanted_;
+  std::set<std::string> announced_;  // decoded ahead for the change under way
   std::size_t textureBudget_ = kDefaultTextureBudget;
   int sizeDecodes_ = 0;
 
@@ -134,7 +187,9 @@ class AssetImages : public ImageProbe {
   mutable std::mutex mutex_;
   std::condition_variable ready_, jobs_;
   std::unordered_map<std::string, Decoded> decoded_;  // ahead of use, by file
-  std::deque<std::string> queue_;
+  std::deque<Job> queue_;
+  std::size_t held_ = 0;  // bytes decoded ahead waiting here, and reserved by decodes under way
+  std::size_t decodedBudget_ = kDefaultDecodedBudget;
   std::map<std::string, int> decodeCounts_;
   std::uint64_t totalDecodes_ = 0;
   std::uint64_t finished_ = 0;

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/display/asset_images.h"
 #include "game/shell/navigation.h"
+#include "game/shell/screen_pictures.h"
 
 namespace sk::game {
 
@@ -145,6 +147,8 @@ bool Game::fadetoscene(const std::string& target, Registry registry, const std::
     engine_->console().line("fadetoscene: no screen named \"" + target + "\"; staying");
     return false;
   }
+  // The target's pictures decode while the old screen fades out, ready for its create.
+  engine_->images().decodeAhead(screenPictures(target));
   changefadescene();
   stash(registry).put(key, engine_->time().after(ms(400), [this, target] { engine_->scenes().gotoScene(target); }));
   return true;

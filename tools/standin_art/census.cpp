@@ -22,8 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 using game::Game;
 
-void notePicture(Census& c, const std::string& file, float w, float h, bool clipFrame) {
+// screen: the current screen's pictures, when o is its own and not the HUD's.
+void notePicture(Census& c, std::set<std::string>* screen, const std::string& file, float w, float h,
+                 bool clipFrame) {
   if (file.empty() || w <= 0 || h <= 0) return;
+  if (screen) screen->insert(file);
   auto [it, fresh] = c.pictures.try_emplace(file, Picture{w, h, clipFrame});
   // A clip's scale may be tweened later, so its frames keep their first size; a particle
   // keeps its largest, a picture the largest it is declared at.
@@ -31,10 +34,10 @@ void notePicture(Census& c, const std::string& file, float w, float h, bool clip
     it->second = Picture{w, h, clipFrame};
 }
 
-void look(const DisplayObject& o, Census& c) {
+void look(const DisplayObject& o, Census& c, std::set<std::string>* screen) {
   switch (o.kind) {
     case DisplayObject::Kind::Group:
-      for (const auto& child : static_cast<const Group&>(o).children()) look(*child, c);
+      for (const auto& child : static_cast<const Group&>(o).children()) look(*child, c, screen);
       break;
     case DisplayObject::Kind::Image: {
       const auto& img = static_cast<const Image&>(o);
@@ -44,17 +47,17 @@ void look(const DisplayObject& o, Census& c) {
         const float sx = std::fabs(clip->xScale), sy = std::fabs(clip->yScale);
         // Without art a frame made at its file's size is 64 x 64 points.
         if (sx == 1 && sy == 1 && img.w == 64 && img.h == 64) c.unscaledFrames.insert(img.file);
-        notePicture(c, img.file, img.w * sx, img.h * sy, true);
+        notePicture(c, screen, img.file, img.w * sx, img.h * sy, true);
       } else {
-        notePicture(c, img.file, img.w, img.h, false);
+        notePicture(c, screen, img.file, img.w, img.h, false);
       }
       break;
     }
     case DisplayObject::Kind::Emitter: {
       const auto& e = static_cast<const Emitter&>(o);
-      auto note = [&c](const ParticleProps& props, float scale) {
+      auto note = [&c, screen](const ParticleProps& props, float scale) {
         for (const std::string& file : props.images)
-          notePicture(c, file, props.width * scale, props.height * scale, false);
+          notePicture(c, screen, file, props.width * scale, props.height * scale, false);
       };
       for (const Particle* p : e.particles()) note(*p->props, p->size);
       // A type that has not given off a particle yet still has its pictures made ready.
@@ -68,7 +71,13 @@ void look(const DisplayObject& o, Census& c) {
 // Watches one engine: the stage after every frame and every sound file it resolves.
 void watch(Engine& engine, Census& c) {
   Stage* stage = &engine.stage();
-  engine.time().addFrameListener([stage, &c] { look(stage->root(), c); });
+  SceneManager* scenes = &engine.scenes();
+  engine.time().addFrameListener([stage, scenes, &c] {
+    std::set<std::string>* screen = scenes->current() ? &c.screens[scenes->currentName()] : nullptr;
+    look(*stage->sceneLayer(), c, screen);
+    look(*stage->particleLayer(), c, screen);
+    look(*stage->topLayer(), c, nullptr);
+  });
   if (RecordingAudio* rec = engine.recording()) {
     Engine* e = &engine;
     rec->setResolver([e, &c](const std::string& file) {

@@ -21,6 +21,9 @@ struct Census {
   std::set<std::string> sounds;
   // Clip frames whose clip keeps the file's own size: the file's size is the drawn size.
   std::set<std::string> unscaledFrames;
+  // The pictures each screen makes ready while it is current (in its view and the particle
+  // layer, not the HUD's), by screen name.
+  std::map<std::string, std::set<std::string>> screens;
   std::vector<std::string> failures;  // one line per script that did not pass
 };
 

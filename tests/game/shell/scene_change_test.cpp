@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/display/asset_images.h"
 #include "game/shell/scene.h"
+#include "game/shell/screen_pictures.h"
 #include "tests/game/support/game_harness.h"
 
 namespace sk::game::testing {
@@ -229,6 +231,34 @@ TEST(Screens, EveryScreenOfTheTablesIsRegisteredAndReachable) {
       EXPECT_EQ(h.state().scene, n);
     }
   }
+}
+
+// The target's pictures start decoding as the change is asked for, while the old screen
+// fades out: before the target's create, and kept through it.
+TEST_F(SceneChange, TheTargetsPicturesDecodeFromTheTapBeforeItsCreate) {
+  ASSERT_TRUE(h.goToScene(3));
+  AssetImages& images = h.engine().images();
+  images.setPreloader([](const std::string&) { return false; });  // as a window's renderer
+  images.takeWanted();
+  const std::uint64_t changes = images.changes();
+  markNow();
+  h.tap(35, 296);  // the back arrow: to liongate
+  std::vector<std::string> wanted = images.takeWanted();
+  EXPECT_EQ(h.engine().scenes().currentName(), "liongaterock");
+  EXPECT_EQ(images.changes(), changes) << "decoded only once the screen was made";
+  // The gate's background and the frames of its opening.
+  for (const char* file : {"images/castlegateclose.jpg", "images/gateanim1.jpg", "images/gateanim6.jpg"})
+    EXPECT_NE(std::find(wanted.begin(), wanted.end(), file), wanted.end()) << file;
+  EXPECT_EQ(wanted, screenPictures("liongate"));
+
+  at(400);
+  ASSERT_EQ(h.engine().scenes().currentName(), "liongate");
+  for (const std::string& file : wanted) {
+    SCOPED_TRACE(file);
+    for (int i = 0; i < 100 && !images.decodedAhead(file); ++i) images.awaitFinished(images.finished(), 10);
+    EXPECT_TRUE(images.decodedAhead(file)) << "dropped at the screen's create";
+  }
+  images.setPreloader({});
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The pictures each screen makes ready (backgrounds, clip frames, pictures it shows later,
+// particle images), known before the screen is made so that a change of screen can start
+// decoding them as it is asked for. The table is recorded by the stand-in census.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sk::game {
+
+struct ScreenPicture {
+  std::string_view screen, file;
+};
+
+// Every row, sorted by screen and then file (game/shell/screen_pictures_table.cpp, written
+// by the screen-pictures tool; a test keeps it in step with the code).
+std::span<const ScreenPicture> screenPictureTable();
+
+// The files of one screen's pictures; none for a screen the table does not know.
+std::vector<std::string> screenPictures(std::string_view screen);
+
+}  // namespace sk::game
