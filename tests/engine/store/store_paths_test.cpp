@@ -70,6 +70,7 @@ TEST(StorePlainReason, SaysWhatWentWrongInThePlayersWords) {
       {SQLITE_CANTOPEN, ENOTDIR, "a file is where a folder should be"},
       {SQLITE_IOERR_READ, EIO, "the disk could not be read or written"},
       {SQLITE_READONLY, 0, "it may only be read"},
+      {SQLITE_READONLY_DIRECTORY, 0, "its folder may only be read"},
       {SQLITE_BUSY, 0, "another program is using it"},
       {SQLITE_LOCKED, 0, "another program is using it"},
       // The system's number is stale after a failure that is not the file's.
