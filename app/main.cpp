@@ -1,7 +1,8 @@
 // The shardkeep executable: reads and checks every flag, then the configuration, the
 // display and the data folder's lock, and only then builds the game and either opens the
 // window or runs a headless script. A wrong flag or value is one line and exit code 2;
-// a display, a temporary folder or a data folder that cannot be had is one line and 1.
+// a display, a temporary folder or a data folder that cannot be had (or whose saved game
+// cannot be read) is one line and 1.
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "engine/system/console.h"
 #include "game/shell/game.h"
 #include "sk_source_dir.h"
+#include "sk_version.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +33,8 @@ namespace {
 
 constexpr int kFlagError = 2;
 constexpr int kCannotRun = 1;
+// The game's store in the data folder (settings.db), as the game opens it.
+constexpr const char* kStoreName = "settings";
 
 // The accepted ranges, in plain numbers: a missing sound lasts at most a minute, and a
 // window or screen is at most 16384 pixels a side (SDL's own texture limit).
@@ -74,6 +78,13 @@ std::optional<std::string> freshTempDir() {
             << (env && *env ? " (TMPDIR)" : "") << ": " << std::strerror(errno)
             << "; set TMPDIR to a folder that exists or give --data-dir\n";
   return std::nullopt;
+}
+
+// "Shardkeep 1.8", and the commit it was built from when built from a checkout.
+std::string versionLine() {
+  std::string line = std::string("Shardkeep ") + SK_VERSION;
+  if (*SK_DESCRIBE) line += std::string(" (") + SK_DESCRIBE + ")";
+  return line;
 }
 
 // One line, naming the flag: the checks below all end here.
@@ -122,7 +133,7 @@ std::optional<int> readProgress(const std::string& file, std::vector<std::pair<s
 }
 
 // Reads and checks every flag; nothing is opened or written. Returns the exit code when
-// the run stops here (0 after --help).
+// the run stops here (0 after --help and --version).
 std::optional<int> readFlags(int argc, char** argv, Launch& l) {
   CLI::App app{"Shardkeep: a point-and-click adventure"};
   sk::Options& opts = l.opts;
@@ -141,9 +152,10 @@ std::optional<int> readFlags(int argc, char** argv, Launch& l) {
   app.add_option("--screen-height", screenHeight, "screen height in pixels, 1 to 16384, for testing");
   app.add_option("--script", l.script, "run a script headless (or with --window, in the window) and exit");
   app.add_option("--progress", l.progress, "KEY VALUE lines written into the store first (with --script)");
+  app.set_version_flag("--version", versionLine(), "print the name and version and exit");
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
+  } catch (const CLI::Success& e) {  // --help, --version
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     std::string what = e.what();
@@ -251,7 +263,7 @@ std::optional<int> checkDisplay() {
 // Writes the --progress keys into the store before start-up (test fixtures only).
 bool seedProgress(const std::vector<std::pair<std::string, sk::StoreValue>>& keys, const std::string& dataDir,
                   sk::Console& console) {
-  auto store = sk::Store::open(dataDir, "settings", console);
+  auto store = sk::Store::open(dataDir, kStoreName, console);
   for (const auto& [key, value] : keys) store->set(key, value);
   return store->saveAndWait();
 }
@@ -262,6 +274,11 @@ int main(int argc, char** argv) {
   Launch l;
   if (auto rc = readFlags(argc, argv, l)) return *rc;
   sk::Options& opts = l.opts;
+  // Before any thread starts: a script run's SIGINT and SIGTERM wait for the runner, which
+  // ends at the next frame and saves as an exit does. (The window's own game leaves them
+  // to SDL, which turns them into closing the window.)
+  std::optional<sk::StopSignals> stops;
+  if (!l.script.empty()) stops.emplace();
   {
     sk::Console console;
     if (!sk::Config::load(opts.configPath, console)) return kFlagError;  // the line names the fault
@@ -277,6 +294,13 @@ int main(int argc, char** argv) {
     } else {
       return kCannotRun;
     }
+  }
+  // A saved game that is there but cannot even be read would show a new game that can
+  // never be saved: stop, and touch nothing in the folder (not even its lock).
+  if (auto why = sk::Store::cannotRead(opts.dataDir, kStoreName)) {
+    std::cerr << "data folder " << opts.dataDir << ": cannot read the saved game (" << *why
+              << "); it is left as it is\n";
+    return kCannotRun;
   }
   // Held until the process ends: the system lets it go however that happens.
   std::unique_ptr<sk::DataLock> lock;
@@ -299,14 +323,18 @@ int main(int argc, char** argv) {
   sk::game::Game game(opts);
   game.start();
   if (l.script.empty()) return game.engine().runWindow();
+  sk::StoppableHost host(game, *stops);
   sk::ScriptResult r;
   if (opts.virtualClock) {
     sk::ScriptWindow win(opts, game.engine().console());
-    r = win.run(game, l.script);
+    r = win.run(host, l.script);
   } else {
-    r = sk::runScript(game, l.script);
+    r = sk::runScript(host, l.script);
   }
+  // A script's end is the game's exit: it saves as closing the window does.
+  game.engine().system().dispatch("applicationExit");
   for (const auto& m : r.messages) std::cout << m << "\n";
   std::cout << r.passed << " passed, " << r.failed << " failed\n";
+  if (r.stopSignal) return 128 + r.stopSignal;
   return r.failed ? 1 : 0;
 }

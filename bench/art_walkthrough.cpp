@@ -1,10 +1,14 @@
-// The whole-game walkthrough with art in place: the stand-in pack (made in the build
-// folder), played twice in one process through the real window on the virtual clock, as
-// fast as frames draw. Prints resident memory (peak, after each pass), the longest frame
-// in the first second of each scene against that scene's median, and what the console
-// said was missing. Without arguments it runs itself with the pack a few times and once
-// without art, sets the two side by side, and names the stays over twice in every run: a
-// hitch of the game's own comes back each time, a stall of the shared machine's does not.
+// The whole-game walkthrough with art in place: the stand-in pack and its heavier variant
+// (both made in the build folder), played twice in one process through the real window on
+// the virtual clock, as fast as frames draw. Prints resident memory (peak, after each
+// pass), the longest frame in the first second of each scene against that scene's median,
+// the frames held before a new screen first showed, and what the console said was missing.
+// The first part of the walkthrough is also played paced on real time, as a player sees
+// it: how long a change takes to its first frame shown, and the longest frame of a new
+// screen's first second. Without arguments it runs itself on both packs and without art,
+// sets them side by side and ends with the targets met. With --runs N the virtual-clock
+// runs are repeated and the stays over twice in every run named: a hitch of the game's own
+// comes back each time, a stall of the shared machine's does not.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,11 +28,15 @@
 #include "engine/display/sdl/sdl_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/sdl_loop.h"
+#include "bench/paced_window.h"
 #include "game/shell/game.h"
 #include "sk_source_dir.h"
 
 #ifndef SK_STANDIN_PACK
 #define SK_STANDIN_PACK "standin-pack"
+#endif
+#ifndef SK_STANDIN_HEAVY_PACK
+#define SK_STANDIN_HEAVY_PACK "standin-pack-heavy"
 #endif
 
 namespace fs = std::filesystem;
@@ -57,6 +65,7 @@ struct Visit {
   std::vector<double> shown;   // ms, the frames it showed
   double firstSecondMax = 0;   // the longest frame within its first second of virtual time
   std::string longest;         // which frame that was, and where its time went
+  int heldBefore = 0;  // frames held before its first shown (all of them if none showed)
   // Frames held once it had shown: the window froze on a picture not made in time.
   int heldAfterShown = 0;
   double heldAfterAt = -1;  // virtual seconds into the stay of the first of them
@@ -72,6 +81,7 @@ struct Visit {
 struct Pass {
   std::vector<Visit> visits;
   double rssAfter = 0;
+  double peakAfter = 0;  // the process's peak resident memory once the pass ended
   bool passed = false;
   std::string verdict;
 };
@@ -205,27 +215,75 @@ void writeStays(const std::string& path, const std::vector<Pass>& passes) {
     }
 }
 
-int play(const std::string& assets, const std::string& staysFile) {
-  const bool art = !assets.empty();
+// A game's options for a run on assets ("" for none), sounds on the virtual clock so the
+// script's checks on them hold, and a fresh data folder.
+sk::Options runOptions(const std::string& assets) {
   sk::Options o;
   o.virtualClock = true;
   o.echoConsole = false;
-  o.assets = art ? assets : (fs::temp_directory_path() / "shardkeep-no-art").string();
+  o.assets = !assets.empty() ? assets : (fs::temp_directory_path() / "shardkeep-no-art").string();
   fs::create_directories(o.assets);
   char tmpl[] = "/tmp/shardkeep-bench-XXXXXX";
   o.dataDir = mkdtemp(tmpl) ? tmpl : fs::temp_directory_path().string();
   o.configPath = SK_SOURCE_DIR "/config/shardkeep.ini";
+  return o;
+}
 
-  std::printf("walkthrough through the window, %s\n",
-              art ? ("with the stand-in pack " + assets).c_str() : "without art");
+template <class Window>
+bool windowOpened(const Window& win, sk::game::Game& game) {
+  if (win.ok()) return true;
+  const auto& lines = game.engine().console().lines();
+  std::fprintf(stderr, "art_walkthrough: no window (%s)\n", lines.empty() ? "?" : lines.back().c_str());
+  return false;
+}
+
+// What a run hands the run that started it, one figure a line: "KEY VALUE" or
+// "KEY SCENE VALUE".
+struct Figures {
+  double peak1 = 0, peak2 = 0;           // MiB, the peak once each pass had ended
+  std::vector<double> heldBefore;        // new screens: frames held before the first shown
+  std::vector<std::string> neverDrawn;   // new screens left before any frame showed
+  // Paced on real time, per new screen: ms from the change to its first frame shown (-1:
+  // none), and its longest frame within the first second after the change.
+  std::vector<std::pair<std::string, double>> toShown, firstSecond;
+  bool read = false;
+};
+
+void writeFigures(const std::string& path, const Figures& f) {
+  std::ofstream out(path);
+  out << "peak1 " << f.peak1 << "\npeak2 " << f.peak2 << "\n";
+  for (double h : f.heldBefore) out << "held " << h << "\n";
+  for (const std::string& s : f.neverDrawn) out << "never " << s << "\n";
+  for (const auto& [s, v] : f.toShown) out << "shown " << s << " " << v << "\n";
+  for (const auto& [s, v] : f.firstSecond) out << "second " << s << " " << v << "\n";
+}
+
+Figures readFigures(const std::string& path) {
+  Figures f;
+  std::ifstream in(path);
+  f.read = bool(in);
+  std::string key, scene;
+  double v = 0;
+  while (in >> key) {
+    if (key == "peak1") in >> f.peak1;
+    else if (key == "peak2") in >> f.peak2;
+    else if (key == "held" && in >> v) f.heldBefore.push_back(v);
+    else if (key == "never" && in >> scene) f.neverDrawn.push_back(scene);
+    else if (key == "shown" && in >> scene >> v) f.toShown.push_back({scene, v});
+    else if (key == "second" && in >> scene >> v) f.firstSecond.push_back({scene, v});
+  }
+  return f;
+}
+
+int play(const std::string& assets, const std::string& staysFile, const std::string& figuresFile) {
+  const bool art = !assets.empty();
+  sk::Options o = runOptions(assets);
+  std::printf("walkthrough through the window on the virtual clock, %s\n",
+              art ? ("with the art in " + assets).c_str() : "without art");
   sk::game::Game game(o);
   game.start();
   sk::ScriptWindow win(o, game.engine().console());
-  if (!win.ok()) {
-    std::fprintf(stderr, "art_walkthrough: no window (%s)\n",
-                 game.engine().console().lines().empty() ? "?" : game.engine().console().lines().back().c_str());
-    return 1;
-  }
+  if (!windowOpened(win, game)) return 1;
 
   std::vector<Pass> passes(kPasses);
   Pass* pass = nullptr;
@@ -244,7 +302,9 @@ int play(const std::string& assets, const std::string& staysFile) {
     const sk::FrameStats& st = win.stats();
     if (st.lastShown) {
       v.shown.push_back(ms);
-    } else if (!v.shown.empty()) {
+    } else if (v.shown.empty()) {
+      ++v.heldBefore;
+    } else {
       if (v.heldAfterShown++ == 0) v.heldAfterAt = double(now - v.start) / 1e6;
     }
     const double submit = st.submitMs - lastSubmit, present = st.presentMs - lastPresent;
@@ -273,6 +333,7 @@ int play(const std::string& assets, const std::string& staysFile) {
                                  : "FAILED " + (r.messages.empty() ? "" : r.messages.back());
     if (!pass->passed) status = 1;
     pass->rssAfter = statusMiB("VmRSS:");
+    pass->peakAfter = statusMiB("VmHWM:");
     auto m = missingFiles(game.engine().console());
     missing.insert(m.begin(), m.end());
   }
@@ -284,6 +345,18 @@ int play(const std::string& assets, const std::string& staysFile) {
   }
   printRendererFigures(win, game.engine());
   if (!staysFile.empty()) writeStays(staysFile, passes);
+  if (!figuresFile.empty()) {
+    Figures f;
+    f.peak1 = passes.front().peakAfter;
+    f.peak2 = passes.back().peakAfter;
+    for (const Pass& p : passes)
+      for (const Visit& v : p.visits) {
+        if (!v.firstTime) continue;
+        f.heldBefore.push_back(v.heldBefore);
+        if (v.shown.empty()) f.neverDrawn.push_back(v.scene);
+      }
+    writeFigures(figuresFile, f);
+  }
   if (art) {
     std::printf("files the pack lacks (names missing from the tables): %zu\n", missing.size());
     for (const std::string& l : missing) std::printf("  %s\n", l.c_str());
@@ -291,6 +364,64 @@ int play(const std::string& assets, const std::string& staysFile) {
   std::error_code ec;
   fs::remove_all(o.dataDir, ec);
   return status;
+}
+
+// The first `lines` lines of the walkthrough (all of it for 0) played once, paced on real
+// time as the window loop plays; for every new screen, the change to its first frame
+// shown and the longest frame in the first second after the change.
+int pace(const std::string& assets, int lines, const std::string& figuresFile) {
+  sk::Options o = runOptions(assets);
+  const std::string script = o.dataDir + "/paced.sk";
+  {
+    std::ifstream in(kWalkthrough);
+    std::ofstream out(script);
+    std::string line;
+    for (int n = 0; std::getline(in, line) && (lines == 0 || n < lines); ++n) out << line << "\n";
+  }
+  std::printf("the walkthrough's first %s lines paced on real time, %s\n",
+              lines ? std::to_string(lines).c_str() : "all", assets.empty() ? "without art" : assets.c_str());
+  sk::game::Game game(o);
+  game.start();
+  sk::bench::PacedWindow win(o, game.engine().console());
+  if (!windowOpened(win, game)) return 1;
+
+  struct NewScreen {
+    std::string scene;
+    double changeAt = 0, toShown = -1, firstSecond = 0;
+  };
+  std::vector<NewScreen> screens;
+  std::set<std::string> seen;
+  int changes = -1;
+  int frames = 0, late = 0;
+  win.onFrame = [&](sk::Engine& e, const sk::bench::PacedFrame& f) {
+    ++frames;
+    late += f.steps > 1;
+    if (e.scenes().changes() != changes) {
+      changes = e.scenes().changes();
+      const std::string name = e.scenes().currentName();
+      // The change ran in one of this frame's steps: counted from the first of them.
+      if (seen.insert(name).second) screens.push_back({name, f.start});
+      else if (!screens.empty()) screens.back().changeAt = -1;  // that stay is over
+    }
+    if (screens.empty() || screens.back().changeAt < 0) return;
+    NewScreen& s = screens.back();
+    if (f.start - s.changeAt < 1000) s.firstSecond = std::max(s.firstSecond, f.end - f.start);
+    if (s.toShown < 0 && f.shown) s.toShown = f.end - s.changeAt;
+  };
+  sk::ScriptResult r = win.run(game, script);
+  std::printf("  %s; %d frames, %d of them catching up; %zu new screens\n",
+              r.failed ? ("FAILED " + (r.messages.empty() ? "" : r.messages.back())).c_str()
+                       : (std::to_string(r.passed) + " checks passed").c_str(),
+              frames, late, screens.size());
+  Figures fig;
+  for (const NewScreen& s : screens) {
+    fig.toShown.push_back({s.scene, s.toShown});
+    fig.firstSecond.push_back({s.scene, s.firstSecond});
+  }
+  if (!figuresFile.empty()) writeFigures(figuresFile, fig);
+  std::error_code ec;
+  fs::remove_all(o.dataDir, ec);
+  return r.failed ? 1 : 0;
 }
 
 // Runs this benchmark again as a child, its output shown or not; its peak RSS in MiB, or -1
@@ -378,58 +509,231 @@ void printEveryRun(const std::vector<std::map<std::pair<int, int>, Stay>>& runs)
 }
 
 void usage(const char* self) {
-  std::fprintf(stderr, "usage: %s [--runs N] | --assets DIR [--stays FILE] | --no-art [--stays FILE]\n",
-               self);
+  std::fprintf(stderr,
+               "usage: %s [--runs N] [--paced-runs N] [--paced-lines N]\n"
+               "       %s --assets DIR | --no-art [--stays FILE] [--figures FILE] [--paced --paced-lines N]\n",
+               self, self);
+}
+
+// One way of playing: without art or on one of the packs, its runs' figures pooled.
+struct Art {
+  const char* name;
+  std::string assets;
+  double peak = 0;  // MiB, the most of its virtual-clock runs
+  Figures virt, paced;
+  bool failed = false;
+};
+
+void pool(Figures& into, const Figures& f) {
+  into.read = into.read || f.read;
+  into.peak1 = std::max(into.peak1, f.peak1);
+  into.peak2 = std::max(into.peak2, f.peak2);
+  into.heldBefore.insert(into.heldBefore.end(), f.heldBefore.begin(), f.heldBefore.end());
+  into.neverDrawn.insert(into.neverDrawn.end(), f.neverDrawn.begin(), f.neverDrawn.end());
+  into.toShown.insert(into.toShown.end(), f.toShown.begin(), f.toShown.end());
+  into.firstSecond.insert(into.firstSecond.end(), f.firstSecond.begin(), f.firstSecond.end());
+}
+
+// A change never shown during its stay counts as the longest.
+std::vector<double> shownTimes(const Figures& f) {
+  std::vector<double> v;
+  for (const auto& [scene, ms] : f.toShown) v.push_back(ms < 0 ? 1e9 : ms);
+  return v;
+}
+
+// The screens at the top of a list of (screen, ms), the longest first.
+std::string worstOf(std::vector<std::pair<std::string, double>> v, std::size_t n) {
+  std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+    return (a.second < 0 ? 1e9 : a.second) > (b.second < 0 ? 1e9 : b.second);
+  });
+  std::string out;
+  char b[96];
+  for (std::size_t i = 0; i < std::min(n, v.size()); ++i) {
+    if (v[i].second < 0) std::snprintf(b, sizeof b, "%s%s never", i ? ", " : "", v[i].first.c_str());
+    else std::snprintf(b, sizeof b, "%s%s %.0f", i ? ", " : "", v[i].first.c_str(), v[i].second);
+    out += b;
+  }
+  return out;
+}
+
+int overFrame(const Figures& f, std::string* names) {
+  int n = 0;
+  for (const auto& [scene, ms] : f.firstSecond)
+    if (ms > 33) {
+      if (names) *names += (n ? ", " : "") + scene;
+      ++n;
+    }
+  return n;
+}
+
+// The three ways side by side, then the targets the heavier pack is held to.
+int summarise(const std::vector<Art>& arts) {
+  const Art &none = arts[0], &heavy = arts[2];
+  std::printf("\n%-62s", "");
+  for (const Art& a : arts) std::printf(" %14s", a.name);
+  std::printf("\n");
+  auto row = [&](const char* what, auto value) {
+    std::printf("%-62s", what);
+    for (const Art& a : arts) std::printf(" %14s", value(a).c_str());
+    std::printf("\n");
+  };
+  auto num = [](double v, const char* fmt = "%.1f") {
+    char b[32];
+    std::snprintf(b, sizeof b, fmt, v);
+    return std::string(b);
+  };
+  row("new screens, paced on real time", [](const Art& a) { return std::to_string(a.paced.toShown.size()); });
+  row("  change to first frame shown, median ms", [&](const Art& a) { return num(percentile(shownTimes(a.paced), 0.5)); });
+  row("  the same, p90 ms", [&](const Art& a) { return num(percentile(shownTimes(a.paced), 0.9)); });
+  row("  the same, worst ms", [&](const Art& a) { return num(percentile(shownTimes(a.paced), 1.0)); });
+  row("  with a frame over 33 ms in their first second", [&](const Art& a) { return std::to_string(overFrame(a.paced, nullptr)); });
+  row("new screens on the virtual clock (both passes)", [](const Art& a) { return std::to_string(a.virt.heldBefore.size()); });
+  row("  never drawn during their stay", [](const Art& a) { return std::to_string(a.virt.neverDrawn.size()); });
+  row("  frames held before the first shown, median", [&](const Art& a) { return num(percentile(a.virt.heldBefore, 0.5), "%.0f"); });
+  row("  the same, p90", [&](const Art& a) { return num(percentile(a.virt.heldBefore, 0.9), "%.0f"); });
+  row("peak resident memory, MiB", [&](const Art& a) { return num(a.peak); });
+  row("  over no art, MiB", [&](const Art& a) { return num(a.peak - none.peak, "%+.1f"); });
+  row("  second pass's peak over the first's, MiB", [&](const Art& a) { return num(a.virt.peak2 - a.virt.peak1, "%+.1f"); });
+  for (const Art& a : arts) {
+    if (a.paced.toShown.empty()) continue;
+    std::printf("slowest changes to a first frame, %s (ms): %s\n", a.name, worstOf(a.paced.toShown, 5).c_str());
+    std::string names;
+    if (overFrame(a.paced, &names)) std::printf("  a frame over 33 ms in the first second: %s\n", names.c_str());
+    if (!a.virt.neverDrawn.empty()) {
+      std::map<std::string, int> times;
+      for (const std::string& s : a.virt.neverDrawn) ++times[s];
+      std::printf("  never drawn on the virtual clock (passes):");
+      for (const auto& [s, n] : times) std::printf(" %s (%d)", s.c_str(), n);
+      std::printf("\n");
+    }
+  }
+
+  // Targets in MB of 10^6 bytes, as they are stated; the table above is in MiB.
+  constexpr double kMB = 1048576.0 / 1e6;
+  const double heavyMedian = percentile(shownTimes(heavy.paced), 0.5);
+  const double noneMedian = percentile(shownTimes(none.paced), 0.5);
+  const double heavyWorst = percentile(shownTimes(heavy.paced), 1.0);
+  int smooth = 0;
+  for (const Art& a : arts) smooth += overFrame(a.paced, nullptr);
+  char b[160];
+  struct Target {
+    const char* name;  // as the last line names it when missed
+    std::string what;
+    bool met;
+  };
+  std::vector<Target> targets;
+  std::snprintf(b, sizeof b, "heavier art, change to first frame shown: median within 10 ms of no art's (%.1f against %.1f)",
+                heavyMedian, noneMedian);
+  targets.push_back({"change median", b, !heavy.paced.toShown.empty() && heavyMedian <= noneMedian + 10});
+  std::snprintf(b, sizeof b, "heavier art, change to first frame shown: worst at most 120 ms (%.1f)", heavyWorst);
+  targets.push_back({"change worst", b, !heavy.paced.toShown.empty() && heavyWorst <= 120});
+  std::snprintf(b, sizeof b, "window runner, heavier art: every new screen drawn during its stay (%zu never)",
+                heavy.virt.neverDrawn.size());
+  targets.push_back({"every new screen drawn", b, heavy.virt.read && heavy.virt.neverDrawn.empty()});
+  const double held90 = percentile(heavy.virt.heldBefore, 0.9);
+  std::snprintf(b, sizeof b, "window runner, heavier art: at most 3 frames held before the first shown at p90 (%.0f)", held90);
+  targets.push_back({"frames held p90", b, heavy.virt.read && held90 <= 3});
+  const double over = (heavy.peak - none.peak) * kMB;
+  std::snprintf(b, sizeof b, "heavier art, walkthrough twice: peak memory at most 120 MB over no art (%+.1f MB)", over);
+  targets.push_back({"memory over no art", b, heavy.virt.read && none.virt.read && over <= 120});
+  const double between = (heavy.virt.peak2 - heavy.virt.peak1) * kMB;
+  std::snprintf(b, sizeof b, "heavier art, walkthrough twice: peak within 8 MB between the passes (%+.1f MB)", between);
+  targets.push_back({"memory between passes", b, heavy.virt.read && std::abs(between) <= 8});
+  std::snprintf(b, sizeof b, "real time: no frame over 33 ms in a new screen's first second, any art (%d screens)", smooth);
+  bool pacedAll = true;
+  for (const Art& a : arts) pacedAll = pacedAll && a.paced.read;
+  targets.push_back({"smoothness", b, pacedAll && smooth == 0});
+
+  int met = 0;
+  std::printf("\n");
+  for (const Target& t : targets) {
+    std::printf("  %-7s %s\n", t.met ? "met" : "MISSED", t.what.c_str());
+    met += t.met;
+  }
+  std::string missed;
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    if (!targets[i].met) missed += (missed.empty() ? "; missed: " : ", ") + std::string(targets[i].name);
+  std::printf("targets met %d of %zu%s\n", met, targets.size(), missed.c_str());
+  for (const Art& a : arts)
+    if (a.failed) return 1;
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string assets, stays;
-  bool noArt = false;
-  int runs = 3;
+  std::string assets, stays, figures;
+  bool noArt = false, paced = false;
+  // The paced part by default: the splash to the cathedral door's clock, 19 new screens in
+  // about a minute of real time on each art.
+  int runs = 1, pacedRuns = 1, pacedLines = 182;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool value = i + 1 < argc;
     if (a == "--assets" && value) assets = argv[++i];
     else if (a == "--stays" && value) stays = argv[++i];
+    else if (a == "--figures" && value) figures = argv[++i];
     else if (a == "--no-art") noArt = true;
+    else if (a == "--paced") paced = true;
     else if (a == "--runs" && value) runs = std::atoi(argv[++i]);
+    else if (a == "--paced-runs" && value) pacedRuns = std::atoi(argv[++i]);
+    else if (a == "--paced-lines" && value) pacedLines = std::atoi(argv[++i]);
     else return usage(argv[0]), 2;
+  }
+  if (pacedLines < 0) {
+    std::fprintf(stderr, "art_walkthrough: --paced-lines takes 0 (all) or more\n");
+    return usage(argv[0]), 2;
   }
   if (!assets.empty() || noArt) {
     if (!assets.empty() && noArt) return usage(argv[0]), 2;
-    return play(assets, stays);
+    return paced ? pace(assets, pacedLines, figures) : play(assets, stays, figures);
   }
-  if (!stays.empty() || runs < 1 || runs > 20) {
-    std::fprintf(stderr, "art_walkthrough: --runs takes 1 to 20\n");
+  if (!stays.empty() || !figures.empty() || paced || runs < 1 || runs > 20 || pacedRuns < 0 ||
+      pacedRuns > 20) {
+    std::fprintf(stderr, "art_walkthrough: --runs takes 1 to 20, --paced-runs 0 to 20\n");
     return usage(argv[0]), 2;
   }
-  const std::string pack = SK_STANDIN_PACK;
-  if (!fs::exists(fs::path(pack) / "standin-art.txt")) {
-    std::fprintf(stderr, "art_walkthrough: no stand-in pack in %s (build the standin-pack target)\n",
-                 pack.c_str());
-    return 1;
-  }
-  // The first run's figures in full, the others' stays only.
+  std::vector<Art> arts{{"no art", ""}, {"stand-in pack", SK_STANDIN_PACK},
+                        {"heavier pack", SK_STANDIN_HEAVY_PACK}};
+  for (const Art& a : arts)
+    if (!a.assets.empty() && !fs::exists(fs::path(a.assets) / "standin-art.txt")) {
+      std::fprintf(stderr, "art_walkthrough: no stand-in pack in %s (build the standin-pack and"
+                   " standin-pack-heavy targets)\n", a.assets.c_str());
+      return 1;
+    }
   char tmpl[] = "/tmp/shardkeep-stays-XXXXXX";
   const std::string dir = mkdtemp(tmpl) ? tmpl : "";
   if (dir.empty()) return std::perror("art_walkthrough: mkdtemp"), 1;
-  double with = 0;
-  std::vector<std::map<std::pair<int, int>, Stay>> byRun;
-  for (int r = 0; r < runs && with >= 0; ++r) {
-    const std::string file = dir + "/run" + std::to_string(r);
-    const double peak = child(argv[0], {"--assets", pack, "--stays", file}, r > 0);
-    with = peak < 0 ? -1 : std::max(with, peak);
-    if (r == 0) std::printf("\n");
-    byRun.push_back(readStays(file));
+  auto artArgs = [](const Art& a) {
+    return a.assets.empty() ? std::vector<std::string>{"--no-art"}
+                            : std::vector<std::string>{"--assets", a.assets};
+  };
+  // The first run of each in full, the others' figures only.
+  for (Art& a : arts) {
+    std::vector<std::map<std::pair<int, int>, Stay>> byRun;
+    for (int r = 0; r < runs && !a.failed; ++r) {
+      const std::string run = dir + "/run" + std::to_string(r);
+      std::vector<std::string> args = artArgs(a);
+      args.insert(args.end(), {"--stays", run + ".stays", "--figures", run + ".figures"});
+      const double peak = child(argv[0], args, r > 0);
+      std::printf("\n");
+      a.failed = peak < 0;
+      a.peak = std::max(a.peak, peak);
+      pool(a.virt, readFigures(run + ".figures"));
+      byRun.push_back(readStays(run + ".stays"));
+    }
+    if (runs > 1 && !a.failed) printEveryRun(byRun), std::printf("\n");
   }
-  if (with >= 0) printEveryRun(byRun);
+  for (int r = 0; r < pacedRuns; ++r)
+    for (Art& a : arts) {
+      if (a.failed) continue;
+      const std::string file = dir + "/paced" + std::to_string(r) + ".figures";
+      std::vector<std::string> args = artArgs(a);
+      args.insert(args.end(), {"--paced", "--paced-lines", std::to_string(pacedLines), "--figures", file});
+      a.failed = child(argv[0], args, false) < 0;
+      pool(a.paced, readFigures(file));
+    }
   std::error_code ec;
   fs::remove_all(dir, ec);
-  std::printf("\n");
-  const double without = child(argv[0], {"--no-art"}, false);
-  std::printf("\npeak RSS over the whole game: %.1f MiB with the pack (the most of %d runs),"
-              " %.1f MiB without art (%+.1f MiB)\n", with, runs, without, with - without);
-  return with < 0 || without < 0 ? 1 : 0;
+  return summarise(arts);
 }

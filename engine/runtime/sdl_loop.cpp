@@ -135,10 +135,11 @@ SdlWindow::~SdlWindow() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void drawFrame(SDL_Renderer* sdl, SdlRenderer& renderer, Stage& stage, FrameStats& stats) {
+void drawFrame(SDL_Renderer* sdl, SdlRenderer& renderer, Stage& stage, FrameStats& stats,
+               int clockFrames) {
   Clock::time_point t0 = Clock::now();
   bool shown = false;
-  if (renderer.ready(stage)) {
+  if (renderer.ready(stage, clockFrames)) {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
     shown = renderer.draw(stage);
@@ -161,8 +162,18 @@ void runFrame(Engine& engine, SDL_Renderer* sdl, SdlRenderer& renderer, int step
   Clock::time_point t0 = Clock::now();
   for (int i = 0; i < steps; ++i) engine.step();
   stats.stepMs += msSince(t0);
-  drawFrame(sdl, renderer, engine.stage(), stats);
+  drawFrame(sdl, renderer, engine.stage(), stats, steps);
   ++stats.frames;
+}
+
+std::unique_ptr<SdlRenderer> makeWindowRenderer(SDL_Renderer* sdl, Engine& engine) {
+  // The engine's own image finder, so missing files are named once for both.
+  auto renderer = std::make_unique<SdlRenderer>(sdl, engine.images(), engine.fonts());
+  renderer->setHolding(true);
+  // A frame here has 33 ms; a few of them go to making a new screen's textures.
+  renderer->setBuildBudget(kPlayBuildFactor * Residency::kBuildPixelsPerFrame);
+  renderer->warmInSpareFrames();
+  return renderer;
 }
 
 ScriptWindow::ScriptWindow(const Options& opts, Console& console) {
@@ -181,10 +192,7 @@ ScriptWindow::~ScriptWindow() {
 }
 
 void ScriptWindow::attach(Engine& engine) {
-  // The engine's own image finder, so missing files are named once for both.
-  renderer_ = std::make_unique<SdlRenderer>(win_->renderer(), engine.images(), engine.fonts());
-  renderer_->setHolding(true);
-  renderer_->warmUp();
+  renderer_ = makeWindowRenderer(win_->renderer(), engine);
   hook(engine);
 }
 
@@ -254,15 +262,15 @@ int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested) {
     return 1;
   }
   int rc = 1;
+  // The first screen's pictures decode on the workers while the window and its renderer
+  // are made, so its first frame waits for little; the renderer takes them over.
+  engine.images().setPreloader([](const std::string&) { return false; });
+  engine.images().sceneChanged(engine.stage().root());
   {
     SdlWindow win(engine.options(), engine.console());
     if (win.ok()) {
-      // The engine's own image finder, so missing files are named once for both.
-      SdlRenderer renderer(win.renderer(), engine.images(), engine.fonts());
-      renderer.setHolding(true);
-      // A frame here has 33 ms; a few of them go to making a new screen's textures.
-      renderer.setBuildBudget(kPlayBuildFactor * SdlRenderer::kBuildPixelsPerFrame);
-      renderer.warmUp();
+      std::unique_ptr<SdlRenderer> made = makeWindowRenderer(win.renderer(), engine);
+      SdlRenderer& renderer = *made;
       TouchInput input(engine);
       FrameStats stats;
       drawFrame(win.renderer(), renderer, engine.stage(), stats);
@@ -298,6 +306,7 @@ int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested) {
       rc = 0;
     }
   }
+  engine.images().setPreloader({});  // no renderer took them over, when no window opened
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return rc;
 }

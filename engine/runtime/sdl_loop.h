@@ -57,7 +57,14 @@ std::optional<SDL_FPoint> contentPoint(const SDL_Event& e);
 
 // Clears to black, draws the stage and presents, adding the times to stats. A holding
 // renderer may hold the frame back instead (nothing is drawn; the window keeps the last).
-void drawFrame(SDL_Renderer* sdl, SdlRenderer& renderer, Stage& stage, FrameStats& stats);
+// clockFrames: the game's frames stepped since the last draw, which a hold is counted in.
+void drawFrame(SDL_Renderer* sdl, SdlRenderer& renderer, Stage& stage, FrameStats& stats,
+               int clockFrames = 1);
+
+// A window's renderer, set up alike for play and for the script runner, so a script on the
+// window holds frames as a player's game does: frames held while what they show is made,
+// within a frame's share of the 33 ms.
+std::unique_ptr<SdlRenderer> makeWindowRenderer(SDL_Renderer* sdl, Engine& engine);
 
 // Runs `steps` engine frames, then draws once; the times go to stats.
 void runFrame(Engine& engine, SDL_Renderer* sdl, SdlRenderer& renderer, int steps,

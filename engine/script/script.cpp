@@ -8,6 +8,7 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
+#include "engine/system/console.h"
 
 namespace sk {
 
@@ -49,6 +50,10 @@ constexpr Range kCoordinate{-10000, 10000, "a coordinate"};
 constexpr Range kDuration{0, 3600000, "a time in ms"};
 constexpr Range kChannel{1, 64, "a channel"};
 
+// Time moves on in steps of a little more than a frame, each of them stepping exactly one,
+// and a stop signal is asked for after each.
+constexpr Micros kStopCheck = ms(34);
+
 std::string plain(double v) {
   std::ostringstream os;
   os.precision(15);
@@ -80,11 +85,12 @@ class Runner {
       if (first == std::string::npos || raw[first] == '#') continue;
       std::vector<std::string> words;
       std::string err;
+      if (stopped()) break;
       if (!tokenize(raw, words, err)) {
         fail(err);
         break;
       }
-      if (!command(words)) break;
+      if (!command(words) || stopped()) break;
     }
     return result_;
   }
@@ -92,9 +98,31 @@ class Runner {
  private:
   Engine& engine() { return host_.engine(); }
 
+  // A message may quote the script's own bytes: it reaches the terminal as a console line.
+  void say(const std::string& what) {
+    result_.messages.push_back(excerptMiddle(name_ + ":" + std::to_string(line_) + ": " + what, Console::kMaxLineLength));
+  }
   void fail(const std::string& what) {
     result_.failed = 1;
-    result_.messages.push_back(name_ + ":" + std::to_string(line_) + ": " + what);
+    say(what);
+  }
+  // True once a stop signal came: the run ends there, as the game's exit would end it.
+  bool stopped() {
+    if (result_.stopSignal != 0) return true;
+    const int sig = host_.stopSignal();
+    if (sig == 0) return false;
+    result_.stopSignal = sig;
+    say(std::string("stopped by ") + signalName(sig));
+    return true;
+  }
+  // Moves time on by d as Engine::advance does, but asks for a stop signal between frames.
+  void advance(Micros d) {
+    const Micros target = engine().time().now() + d;
+    while (target - engine().time().now() > kStopCheck) {
+      engine().advance(kStopCheck);
+      if (stopped()) return;
+    }
+    engine().advance(target - engine().time().now());
   }
   void pass() { ++result_.passed; }
   bool expectEq(const std::string& what, const std::string& want, const std::string& got) {
@@ -160,7 +188,7 @@ class Runner {
       beginTimed();
       engine().touch(TouchEvent::Phase::Began, float(v[0]), float(v[1]));
       int frames = std::max(1, int(std::ceil(dur * 30 / 1000)));
-      for (int k = 1; k <= frames; ++k) {
+      for (int k = 1; k <= frames && !stopped(); ++k) {
         engine().step();
         double f = double(k) / frames;
         engine().touch(TouchEvent::Phase::Moved, float(v[0] + (v[2] - v[0]) * f),
@@ -174,7 +202,7 @@ class Runner {
       std::vector<double> v;
       if (!args(w, 1, 1) || !nums(w, 1, v, kDuration)) return false;
       beginTimed();
-      engine().advance(Micros(v[0] * 1000));
+      advance(Micros(v[0] * 1000));
       return true;
     }
     if (c == "settle") {
@@ -182,7 +210,7 @@ class Runner {
       beginTimed();
       Micros limit = engine().time().now() + ms(10000);
       engine().step();
-      while (host_.busy() || engine().scenes().changing()) {
+      while ((host_.busy() || engine().scenes().changing()) && !stopped()) {
         if (engine().time().now() >= limit) {
           fail("settle: still changing screens after 10 s");
           return false;
@@ -320,7 +348,7 @@ ScriptResult runScript(ScriptHost& host, const std::string& file) {
   if (!in) {
     ScriptResult r;
     r.failed = 1;
-    r.messages.push_back(file + ": cannot read the script");
+    r.messages.push_back(excerptMiddle(file + ": cannot read the script", Console::kMaxLineLength));
     return r;
   }
   std::stringstream ss;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/script/stop_signals.h"
+
 namespace sk {
 
 class Engine;
@@ -27,6 +29,9 @@ class ScriptHost {
   virtual void restart() = 0;
   // Changes to a screen as a scene change would; false for an unknown name.
   virtual bool gotoScreen(const std::string& name) = 0;
+  // The signal that asks the run to end (SIGINT, SIGTERM), 0 while none came. Asked
+  // between frames.
+  virtual int stopSignal() { return 0; }
 };
 
 // Passes every call to another host, and hands each engine it runs on to `onEngine`: the
@@ -48,19 +53,34 @@ class RelayHost : public ScriptHost {
     onEngine_(inner_.engine());
   }
   bool gotoScreen(const std::string& name) override { return inner_.gotoScreen(name); }
+  int stopSignal() override { return inner_.stopSignal(); }
 
  private:
   ScriptHost& inner_;
   std::function<void(Engine&)> onEngine_;
 };
 
+// Passes every call to the game, and asks `signals` whether the run must stop.
+class StoppableHost : public RelayHost {
+ public:
+  StoppableHost(ScriptHost& game, StopSignals& signals)
+      : RelayHost(game, [](Engine&) {}), signals_(signals) {}
+  int stopSignal() override { return signals_.caught(); }
+
+ private:
+  StopSignals& signals_;
+};
+
 struct ScriptResult {
   int passed = 0;
   int failed = 0;
-  std::vector<std::string> messages;  // "FILE:LINE: expected ..., got ..."
+  int stopSignal = 0;  // the signal that ended the run early, 0 when none did
+  // "FILE:LINE: expected ..., got ...", control characters escaped as the console does.
+  std::vector<std::string> messages;
 };
 
-// Runs the script; stops at the first failed expect or bad line (failed = 1).
+// Runs the script; stops at the first failed expect or bad line (failed = 1), or at the
+// frame after a stop signal came (stopSignal, with a message naming it and the line).
 ScriptResult runScript(ScriptHost& host, const std::string& file);
 ScriptResult runScriptText(ScriptHost& host, const std::string& name, const std::string& text);
 

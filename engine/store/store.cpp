@@ -10,7 +10,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <filesystem>
@@ -20,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/store/failure.h"
+#include "engine/store/sqlite_name.h"
 #include "engine/system/console.h"
 
 namespace sk {
@@ -71,6 +75,11 @@ bool isDamage(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
 }
 
+// The last failure on db, in plain words.
+std::string reasonOf(sqlite3* db, int rc) {
+  return plainReason(rc, db ? sqlite3_system_errno(db) : 0, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
 // SQLite's check reports span lines; the console wants one.
 std::string oneLine(std::string text) {
   const std::string banner = "*** in database main ***\n";
@@ -93,7 +102,7 @@ bool readRows(sqlite3* db, std::map<std::string, StoreValue>& out, int& rc, std:
   Statement st(db, "SELECT key, value FROM store");
   if (!st.ok()) {
     rc = st.prepareCode();
-    why = sqlite3_errmsg(db);
+    why = reasonOf(db, rc);
     return false;
   }
   while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
@@ -115,7 +124,7 @@ bool readRows(sqlite3* db, std::map<std::string, StoreValue>& out, int& rc, std:
     }
   }
   if (rc != SQLITE_DONE) {
-    why = sqlite3_errmsg(db);
+    why = reasonOf(db, rc);
     return false;
   }
   return true;
@@ -196,6 +205,8 @@ std::string uriPath(const std::string& path) {
 }  // namespace
 
 struct Store::Db {
+  explicit Db(const std::string& path) : name(path) {}
+  SqliteName name;  // outlives the connection, which may hold the folder through it
   sqlite3* db = nullptr;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* begin = nullptr;
@@ -296,8 +307,9 @@ struct Store::Writer {
   bool commit(const std::map<std::string, StoreValue>& keys, std::string& why) {
     sqlite3* sql = db.db;
     auto failed = [&](int rc) {
-      why = sqlite3_errmsg(sql);
-      if (why == "not an error") why = sqlite3_errstr(rc);
+      std::string message = sqlite3_errmsg(sql);
+      if (message == "not an error") message = sqlite3_errstr(rc);
+      why = plainReason(rc, sqlite3_system_errno(sql), message);
       if (!sqlite3_get_autocommit(sql)) runToEnd(db.rollback);
       return false;
     };
@@ -370,21 +382,35 @@ std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& na
   return store;
 }
 
+std::optional<std::string> Store::cannotRead(const std::string& dir, const std::string& name) {
+  const fs::path file = fs::path(dir) / (name + ".db");
+  std::error_code ec;
+  const fs::file_status st = fs::status(file, ec);
+  if (ec && st.type() != fs::file_type::not_found) return plainReason(SQLITE_CANTOPEN, ec.value(), ec.message());
+  if (!fs::exists(st)) return std::nullopt;
+  if (fs::is_directory(st)) return "a folder is where its file " + file.filename().string() + " should be";
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return plainReason(SQLITE_CANTOPEN, errno, std::strerror(errno));
+  ::close(fd);
+  return std::nullopt;
+}
+
 bool Store::readOnly(std::string& why) {
   // A WAL file is read through its -shm index; where that cannot be made either, the
   // file is read as it is (immutable), which misses only a log a killed game left.
   for (const char* uri : {"file:%s?mode=ro", "file:%s?immutable=1"}) {
+    const SqliteName file(path_);
     std::string name = uri;
-    name.replace(name.find("%s"), 2, uriPath(path_));
+    name.replace(name.find("%s"), 2, uriPath(file.name()));
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, file.vfs());
     std::map<std::string, StoreValue> loaded;
     bool ok = rc == SQLITE_OK;
     if (ok) {
       sqlite3_busy_timeout(db, kBusyTimeoutMs);
       ok = readRows(db, loaded, rc, why);
     } else {
-      why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+      why = reasonOf(db, rc);
     }
     sqlite3_close(db);
     if (ok) {
@@ -411,11 +437,11 @@ void Store::log(const std::string& text) { console_->line(text); }
 Store::Connect Store::connect(std::string& why) {
   std::error_code ec;
   bool fresh = !fs::exists(path_, ec);
-  auto db = std::make_unique<Db>();
-  int rc =
-      sqlite3_open_v2(path_.c_str(), &db->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto db = std::make_unique<Db>(path_);
+  int rc = sqlite3_open_v2(db->name.name().c_str(), &db->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           db->name.vfs());
   if (rc != SQLITE_OK) {
-    why = db->db ? sqlite3_errmsg(db->db) : sqlite3_errstr(rc);
+    why = reasonOf(db->db, rc);
     return isDamage(rc) ? Connect::kDamaged : Connect::kFailed;
   }
   sqlite3_extended_result_codes(db->db, 1);
@@ -434,29 +460,29 @@ Store::Connect Store::connect(std::string& why) {
   std::map<std::string, StoreValue> loaded;
   {
     Statement st(db->db, "SELECT name FROM sqlite_schema");
-    if (!st.ok()) return fail(st.prepareCode(), sqlite3_errmsg(db->db));
+    if (!st.ok()) return fail(st.prepareCode(), reasonOf(db->db, st.prepareCode()));
     int objects = 0;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
       ++objects;
       if (columnText(st.get(), 0) == "store") hasTable = true;
     }
-    if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db->db));
+    if (rc != SQLITE_DONE) return fail(rc, reasonOf(db->db, rc));
     if (objects > 0 && !hasTable) return fail(SQLITE_FORMAT, "it holds no store table");
   }
   if (hasTable) {
     Statement st(db->db, "SELECT name, pk FROM pragma_table_info('store') ORDER BY cid");
-    if (!st.ok()) return fail(st.prepareCode(), sqlite3_errmsg(db->db));
+    if (!st.ok()) return fail(st.prepareCode(), reasonOf(db->db, st.prepareCode()));
     std::string columns;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
       columns += columnText(st.get(), 0) + (sqlite3_column_int(st.get(), 1) ? "*" : "") + ",";
     }
-    if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db->db));
+    if (rc != SQLITE_DONE) return fail(rc, reasonOf(db->db, rc));
     if (columns != "key*,value,") return fail(SQLITE_FORMAT, "its store table has other columns");
 
     Statement check(db->db, "PRAGMA quick_check");
-    if (!check.ok()) return fail(check.prepareCode(), sqlite3_errmsg(db->db));
+    if (!check.ok()) return fail(check.prepareCode(), reasonOf(db->db, check.prepareCode()));
     rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return fail(rc, sqlite3_errmsg(db->db));
+    if (rc != SQLITE_ROW) return fail(rc, reasonOf(db->db, rc));
     std::string verdict = columnText(check.get(), 0);
     if (verdict != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + oneLine(verdict));
 
@@ -467,22 +493,22 @@ Store::Connect Store::connect(std::string& why) {
   sqlite3_db_config(db->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   {
     Statement st(db->db, "PRAGMA journal_mode=WAL");
-    if (!st.ok()) return fail(st.prepareCode(), sqlite3_errmsg(db->db));
+    if (!st.ok()) return fail(st.prepareCode(), reasonOf(db->db, st.prepareCode()));
     rc = sqlite3_step(st.get());
-    if (rc != SQLITE_ROW) return fail(rc, sqlite3_errmsg(db->db));
+    if (rc != SQLITE_ROW) return fail(rc, reasonOf(db->db, rc));
     if (columnText(st.get(), 0) != "wal") return fail(SQLITE_CANTOPEN, "cannot switch it to WAL");
   }
   if ((rc = runOnce(db->db, "PRAGMA synchronous=FULL")) != SQLITE_DONE) {
-    return fail(rc, sqlite3_errmsg(db->db));
+    return fail(rc, reasonOf(db->db, rc));
   }
   if (!hasTable) {
     rc = runOnce(db->db,
                  "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY NOT NULL, value) "
                  "WITHOUT ROWID");
-    if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db->db));
+    if (rc != SQLITE_DONE) return fail(rc, reasonOf(db->db, rc));
     if (fresh) syncDir(fs::path(path_).parent_path());
   }
-  if (!db->prepare()) return fail(sqlite3_errcode(db->db), sqlite3_errmsg(db->db));
+  if (!db->prepare()) return fail(sqlite3_extended_errcode(db->db), reasonOf(db->db, sqlite3_extended_errcode(db->db)));
   db_ = std::move(db);
   values_ = std::move(loaded);
   return Connect::kOk;
@@ -562,11 +588,12 @@ std::map<std::string, StoreValue> Store::readFile(const std::string& path, std::
   std::map<std::string, StoreValue> out;
   std::error_code ec;
   if (!fs::exists(path, ec)) return out;
+  const SqliteName file(path);
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  int rc = sqlite3_open_v2(file.name().c_str(), &db, SQLITE_OPEN_READONLY, file.vfs());
   std::string why;
   if (rc != SQLITE_OK) {
-    why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    why = reasonOf(db, rc);
   } else {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (!readRows(db, out, rc, why)) out.clear();

@@ -30,6 +30,10 @@ class Store {
   // copy only and every save fails with a console line.
   static std::unique_ptr<Store> open(const std::string& dir, const std::string& name,
                                      Console& console);
+  // Why dir/name.db is there but cannot even be read (a folder in its place, a file the
+  // game may not open, a folder it may not look into), in plain words; nullopt when it
+  // can be read or is not there yet. Looks only: nothing is made, moved or locked.
+  static std::optional<std::string> cannotRead(const std::string& dir, const std::string& name);
   // Waits for the writer: everything handed over is committed first.
   ~Store();
   Store(const Store&) = delete;

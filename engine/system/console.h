@@ -14,7 +14,8 @@ class Console {
  public:
   // Lines kept in memory: at least this many of the latest, at most twice as many.
   static constexpr std::size_t kKeptLines = 4096;
-  // Longest line printed whole; a longer one is cut with a note of what was left out.
+  // Longest line printed whole; a longer one is cut in its middle with a note of what
+  // was left out, so the reason at its end (after a long path) still shows.
   static constexpr std::size_t kMaxLineLength = 1000;
 
   void line(const std::string& text);
@@ -28,9 +29,14 @@ class Console {
   bool echo_ = true;
 };
 
-// A value as a console line shows it: control characters escaped (\n, \t, \xHH) and cut
+// A value as a console line shows it: control characters escaped (\n, \t, \xHH; C1
+// controls and bytes that are not UTF-8 too, byte by byte) and cut
 // to `max` bytes with "... (N more bytes)" after it, so a stored megabyte or a stray
 // escape sequence cannot flood or drive the terminal.
 std::string excerpt(std::string_view value, std::size_t max = 80);
+// The same escaping, but a text longer than `max` keeps its start and its end and loses
+// its middle: "start... (N bytes left out) ...end". For a line naming a path, whose
+// last part (the file) and what follows it matter most.
+std::string excerptMiddle(std::string_view value, std::size_t max);
 
 }  // namespace sk

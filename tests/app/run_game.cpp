@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace sk::app::testing {
@@ -52,6 +54,74 @@ void killGame(Started& s) {
   ::kill(s.pid, SIGKILL);
   ::waitpid(s.pid, nullptr, 0);
   s.pid = -1;
+}
+
+Reading startReading(const std::vector<std::string>& args, const Env& env) {
+  int out[2];
+  if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
+  int null = ::open("/dev/null", O_WRONLY);
+  Reading r;
+  r.pid = spawn(args, env, out[1], null, {out[0], out[1], null});
+  ::close(out[1]);
+  ::close(null);
+  r.out = out[0];
+  return r;
+}
+
+namespace {
+
+// Reads what came within ms into r.seen; false when the output has ended.
+bool readSome(Reading& r, int ms) {
+  if (r.out < 0) return false;
+  pollfd p{r.out, POLLIN, 0};
+  if (::poll(&p, 1, ms) <= 0) return true;
+  char buf[4096];
+  ssize_t n = ::read(r.out, buf, sizeof buf);
+  if (n <= 0) {
+    ::close(r.out);
+    r.out = -1;
+    return false;
+  }
+  r.seen.append(buf, static_cast<std::size_t>(n));
+  return true;
+}
+
+using Clock = std::chrono::steady_clock;
+
+int msLeft(Clock::time_point end) {
+  return static_cast<int>(std::max<long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count()));
+}
+
+}  // namespace
+
+bool waitForLine(Reading& r, const std::string& line, int ms) {
+  const auto end = Clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    if (("\n" + r.seen).find("\n" + line + "\n") != std::string::npos) return true;
+    if (msLeft(end) == 0 || !readSome(r, msLeft(end))) return false;
+  }
+}
+
+Outcome finish(Reading& r, int ms) {
+  const auto end = Clock::now() + std::chrono::milliseconds(ms);
+  while (msLeft(end) > 0 && readSome(r, msLeft(end))) {
+  }
+  Outcome o;
+  int status = 0;
+  while (::waitpid(r.pid, &status, WNOHANG) == 0) {
+    if (msLeft(end) == 0) {
+      ::kill(r.pid, SIGKILL);
+      ::waitpid(r.pid, &status, 0);
+      status = -1;
+      break;
+    }
+    ::poll(nullptr, 0, 5);
+  }
+  if (r.out >= 0) ::close(r.out);
+  r.out = -1;
+  o.code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  o.out = r.seen;
+  return o;
 }
 
 Outcome runGame(const std::vector<std::string>& args, const Env& env) {

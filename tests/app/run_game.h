@@ -28,4 +28,17 @@ Started startGame(const std::vector<std::string>& args, const Env& env = {});
 // Kills it with SIGKILL and waits for it to go.
 void killGame(Started& s);
 
+// A copy started with its standard output read as it comes (standard error goes nowhere).
+struct Reading {
+  int pid = -1;
+  int out = -1;
+  std::string seen;  // what it printed so far
+};
+Reading startReading(const std::vector<std::string>& args, const Env& env = {});
+// Reads until a line equal to `line` has come; false when the output ended or `ms` went by.
+bool waitForLine(Reading& r, const std::string& line, int ms);
+// Reads to the end and waits for the exit, at most `ms`; after that it is killed with
+// SIGKILL and the code is -1.
+Outcome finish(Reading& r, int ms);
+
 }  // namespace sk::app::testing

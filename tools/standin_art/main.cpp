@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   bool noScreens = false;
   int toneMs = 1000;  // the nominal length of a missing sound, so timings stay as without art
   double scale = 2;
+  bool heavy = false;
   app.add_option("DIR", out, "folder to write images/ and sounds/ into")->required();
   app.add_option("--script", plan.scripts, "a script to play from a new game, watching what it asks for")
       ->check(CLI::ExistingFile);
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   app.add_option("--tone-ms", toneMs, "length of each sound in ms")->check(CLI::PositiveNumber);
   app.add_option("--scale", scale, "pixels per point of the game's 480 x 320 screen")
       ->check(CLI::PositiveNumber);
+  app.add_flag("--heavy", heavy, "store every JPEG at 960 x 640 and small PNGs at 256 x 256");
   app.add_option("--font", plan.font, "TrueType font for the names written on the pictures");
   CLI11_PARSE(app, argc, argv);
   plan.screens = !noScreens;
@@ -48,8 +50,8 @@ int main(int argc, char** argv) {
   std::ostringstream list;  // written last, and only for a whole pack: build rules wait on it
   int jpeg = 0, png = 0, failed = 0;
   for (const auto& [file, pic] : census.pictures) {
-    const int w = std::max(1, int(std::lround(pic.w * scale)));
-    const int h = std::max(1, int(std::lround(pic.h * scale)));
+    const auto [w, h] = sk::standin::storedSize(file, pic.w, pic.h, scale, heavy,
+                                                pic.clipFrame);
     std::string why;
     if (!sk::standin::writePicture((fs::path(out) / file).string(), file, w, h, plan.font, why)) {
       std::cerr << "standin-art: " << file << ": " << why << "\n";

@@ -56,6 +56,17 @@ void writeName(SDL_Surface* card, const std::string& name, const std::string& fo
 
 bool isJpeg(const std::string& name) { return endsWith(name, ".jpg") || endsWith(name, ".jpeg"); }
 
+PixelSize storedSize(const std::string& name, float w, float h, double scale, bool heavy,
+                     bool ownSize) {
+  constexpr int kScreenW = 960, kScreenH = 640, kSmallSide = 256;
+  const PixelSize plain{std::max(1, int(std::lround(w * scale))),
+                        std::max(1, int(std::lround(h * scale)))};
+  if (!heavy || ownSize) return plain;
+  if (isJpeg(name)) return {kScreenW, kScreenH};
+  if (plain.w <= kSmallSide && plain.h <= kSmallSide) return {kSmallSide, kSmallSide};
+  return plain;
+}
+
 bool writePicture(const std::string& path, const std::string& name, int w, int h,
                   const std::string& fontPath, std::string& why) {
   const bool jpeg = isJpeg(name);

@@ -10,7 +10,6 @@
 #include <SDL_image.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -24,52 +23,24 @@
 #include "engine/particles/particles.h"
 #include "engine/runtime/engine.h"
 #include "engine/system/console.h"
+#include "tests/engine/display/picture_fixture.h"
 
 namespace sk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of pictures and a software renderer drawing into a 480 x 320 surface.
-class TextureLifetimeTest : public ::testing::Test {
+// The pictures' folder and the software renderer, with a renderer drawing on it.
+class TextureLifetimeTest : public PictureFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/sk-textures-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    fs::create_directories(dir_ / "images");
-    console_.setEcho(false);
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888);
-    ASSERT_NE(target_, nullptr);
-    soft_ = SDL_CreateSoftwareRenderer(target_);
-    ASSERT_NE(soft_, nullptr);
-  }
   void TearDown() override {
     renderer_.reset();
-    stage_.reset();
-    images_.reset();
-    SDL_DestroyRenderer(soft_);
-    SDL_FreeSurface(target_);
-    fs::remove_all(dir_);
-  }
-
-  // A w x h picture under images/; .jpg files as JPEG, anything else as PNG with alpha.
-  std::string write(const std::string& name, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
-    std::string file = "images/" + name;
-    std::string path = (dir_ / file).string();
-    int rc = name.ends_with(".jpg") ? IMG_SaveJPG(s, path.c_str(), 90) : IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    EXPECT_EQ(rc, 0) << IMG_GetError();
-    return file;
+    PictureFixture::TearDown();
   }
 
   // Plain AssetImages, a stage on them and a preloading renderer.
   void open(std::size_t budget = AssetImages::kDefaultTextureBudget) {
-    images_ = std::make_unique<AssetImages>(dir_.string(), console_);
-    images_->setTextureBudget(budget);
-    stage_ = std::make_unique<Stage>(&fonts_, images_.get());
+    openImages(budget);
     renderer_ = std::make_unique<SdlRenderer>(soft_, *images_, fonts_);
   }
 
@@ -87,13 +58,6 @@ class TextureLifetimeTest : public ::testing::Test {
     return n;
   }
 
-  fs::path dir_;
-  Console console_;
-  FontLibrary fonts_{FontLibrary::defaultPath()};
-  SDL_Surface* target_ = nullptr;
-  SDL_Renderer* soft_ = nullptr;
-  std::unique_ptr<AssetImages> images_;
-  std::unique_ptr<Stage> stage_;
   std::unique_ptr<SdlRenderer> renderer_;
 };
 
@@ -256,9 +220,12 @@ TEST_F(TextureLifetimeTest, SceneCreationDecodesItsPicturesAhead) {
 // A holding renderer: helpers for frames that wait for decodes as the window loop does.
 class HoldingTest : public TextureLifetimeTest {
  protected:
+  // The renderer's first frame, on the empty stage, is the window's at launch: it holds
+  // nothing, so the frames after are the ones a scene change brings.
   void open(std::size_t budget = AssetImages::kDefaultTextureBudget) {
     TextureLifetimeTest::open(budget);
     renderer_->setHolding(true);
+    EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
   }
   // Waits (at most 5 s) until file's decode has finished on its worker.
   void awaitDecoded(const std::string& file) {
@@ -366,6 +333,40 @@ TEST_F(HoldingTest, ABigHiddenPictureIsMadeBeforeTheSceneShows) {
   EXPECT_TRUE(renderer_->draw(*stage_));
 }
 
+// A new scene's first frame waits only for hidden pictures whose one step of making (a
+// texture whole, or its largest piece with borders) is over the frame's budget, and never
+// past the hold's bound; a picture in pieces within it is made in frames that are shown.
+TEST_F(HoldingTest, TheFirstFrameWaitsOnlyForHiddenPicturesNoFrameCanMake) {
+  constexpr int kBound = Residency::kMaxHeldFrames;
+  struct Case {
+    std::size_t budget;  // pixels a frame
+    int w, h;
+    int minHeld, maxHeld;  // before the first frame shown (one makes the background)
+    std::uint64_t made;    // pictures made by then
+  } cases[] = {{256 * 1024, 640, 480, 2, kBound, 2},          // whole: over the budget
+               {1024 * 1024, 960, 640, 0, 1, 1},              // whole: within
+               {1024 * 1024, 2048, 1024, 0, 1, 1},            // pieces of 514 x 514: within
+               {256 * 1024, 2048, 1024, kBound, kBound, 1}};  // pieces over: up to the bound
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " at " + std::to_string(c.budget));
+    open();
+    renderer_->setBuildBudget(c.budget);
+    std::string bg = write("bg.png", 32, 32), big = write("big" + std::to_string(c.w) + ".png", c.w, c.h);
+    stage_->newImage(stage_->topLayer().get(), bg, 480, 320);
+    stage_->newImage(stage_->topLayer().get(), big, 320, 240)->visible = false;
+    images_->sceneChanged(stage_->root());
+    awaitDecoded(bg);
+    awaitDecoded(big);
+    int held = 0;
+    while (held < 50 && !renderer_->ready(*stage_)) ++held;
+    EXPECT_GE(held, c.minHeld);
+    EXPECT_LE(held, c.maxHeld);
+    EXPECT_EQ(renderer_->textureStats().made, c.made);
+    EXPECT_TRUE(renderer_->draw(*stage_));
+    renderer_.reset();
+  }
+}
+
 // The game's first scene is made before the window's renderer exists: its pictures, the
 // hidden ones too, are decoded ahead from the renderer's first frame, so one that fades in
 // later holds no frame then.
@@ -388,11 +389,11 @@ TEST_F(HoldingTest, TheSceneBeforeTheRendererHasItsHiddenPicturesDecodedAhead) {
 }
 
 // Textures a scene change let go are freed in frames that only wait for a decode, not in
-// frames that are shown.
+// frames that are shown; a small one (a text line's size) is freed at once.
 TEST_F(HoldingTest, TexturesLetGoAreFreedInFramesThatWait) {
   open(0);  // nothing released is kept
-  std::string a = write("a.png", 64, 32), c = write("c.png", 32, 64),
-              big = write("big.png", 2048, 1024);
+  std::string a = write("a.png", 256, 128), c = write("c.png", 128, 256),
+              small = write("small.png", 64, 32), big = write("big.png", 2048, 1024);
   auto scene = [&](const std::string& file) {
     stage_->topLayer()->clear();
     stage_->newImage(stage_->topLayer().get(), file, 64, 32);
@@ -403,8 +404,19 @@ TEST_F(HoldingTest, TexturesLetGoAreFreedInFramesThatWait) {
   scene(c);  // another size: a's texture is not reused
   framesHeld();
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
-  EXPECT_EQ(renderer_->textureStats().doomedBytes, 64u * 32 * 4) << "freed in a frame shown";
+  EXPECT_EQ(renderer_->textureStats().doomedBytes, 256u * 128 * 4) << "freed in a frame shown";
 
+  scene(small);
+  framesHeld();
+  scene(a);  // another size again
+  framesHeld();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
+  // Only the big ones may wait, whichever of them the held frames have freed by now.
+  EXPECT_EQ(renderer_->textureStats().doomedBytes % (256u * 128 * 4), 0u)
+      << "a small texture was queued";
+
+  scene(c);
+  framesHeld();
   scene(big);  // its decode takes a while: the first frames only wait
   EXPECT_FALSE(renderer_->ready(*stage_));
   EXPECT_EQ(renderer_->textureStats().doomedBytes, 0u) << "kept while frames waited";
@@ -412,19 +424,29 @@ TEST_F(HoldingTest, TexturesLetGoAreFreedInFramesThatWait) {
   EXPECT_TRUE(renderer_->holds(big));
 }
 
-// Frames are held no longer than the bound: then the frame waits for what it shows.
-TEST_F(HoldingTest, AHoldEndsAfterItsBound) {
-  open();
-  std::string big = write("big.png", 2048, 1024);
-  stage_->newImage(stage_->topLayer().get(), big, 480, 320);
-  images_->sceneChanged(stage_->root());
-  awaitDecoded(big);
-  EXPECT_FALSE(renderer_->ready(*stage_));
-  std::this_thread::sleep_for(
-      std::chrono::milliseconds(static_cast<int>(SdlRenderer::kMaxHoldMs) + 20));
-  EXPECT_TRUE(renderer_->ready(*stage_));
-  EXPECT_TRUE(renderer_->draw(*stage_)) << "a forced frame is whole";
-  EXPECT_TRUE(renderer_->holds(big));
+// Frames are held no longer than the bound, counted in frames of the game's clock however
+// long each took and however many a late frame stands for: then the frame waits for what
+// it shows. 2048 x 1024 pixels take more than the bound's frames at the budget.
+TEST_F(HoldingTest, AHoldEndsAfterItsBoundInFramesOfTheClock) {
+  struct Case {
+    int clockFrames;  // a frame stands for
+    int held;         // frames held before the one that waits
+  } cases[] = {{1, 7}, {3, 3}, {8, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clockFrames);
+    open();
+    std::string big = write("big.png", 2048, 1024);
+    stage_->newImage(stage_->topLayer().get(), big, 480, 320);
+    images_->sceneChanged(stage_->root());
+    awaitDecoded(big);
+    int held = 0;
+    while (held < 50 && !renderer_->ready(*stage_, c.clockFrames)) ++held;
+    EXPECT_EQ(held, c.held);
+    EXPECT_TRUE(renderer_->draw(*stage_)) << "a forced frame is whole";
+    EXPECT_TRUE(renderer_->holds(big));
+    EXPECT_TRUE(renderer_->ready(*stage_)) << "the hold's count went on past the shown frame";
+    renderer_.reset();
+  }
 }
 
 // An emitter's pictures are made before its first particle is born, so that frame is not
@@ -519,12 +541,6 @@ TEST_F(HoldingTest, BigPictureComesInPiecesThatLandWhereTheyLie) {
   }
   ASSERT_EQ(IMG_SavePNG(s, (dir_ / "images/big.png").c_str()), 0);
   SDL_FreeSurface(s);
-  auto at = [&](int x, int y) {
-    Uint32 v = static_cast<Uint32*>(target_->pixels)[y * (target_->pitch / 4) + x];
-    SDL_Color c{0, 0, 0, 255};
-    SDL_GetRGB(v, target_->format, &c.r, &c.g, &c.b);
-    return c;
-  };
   auto is = [](SDL_Color a, SDL_Color b) {
     return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
   };

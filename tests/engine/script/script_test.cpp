@@ -2,6 +2,8 @@
 // and the line numbers of failures and malformed lines.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <filesystem>
 
 #include "engine/runtime/engine.h"
@@ -51,6 +53,9 @@ struct Host : ScriptHost {
     build(*restarted);
   }
   bool gotoScreen(const std::string& name) override { return eng.scenes().gotoScene(name); }
+  // A stop signal as if it came while frame `stopAt` was stepped (never when negative).
+  std::int64_t stopAt = -1;
+  int stopSignal() override { return stopAt >= 0 && engine().frameIndex() >= stopAt ? SIGTERM : 0; }
 };
 
 Options headless() {
@@ -104,6 +109,11 @@ TEST(Script, FailuresNameTheLine) {
       {"drag 0 0 20000 10\n", "t.sk:1: malformed line: 20000 is outside -10000..10000 (a coordinate)"},
       {"expect sound sounds/a.wav 0\n", "t.sk:1: malformed line: 0 is outside 1..64 (a channel)"},
       {"expect sound sounds/a.wav 1e12\n", "t.sk:1: malformed line: 1e12 is outside 1..64 (a channel)"},
+      // The script's own bytes come back escaped as on the console: no escape sequence
+      // (ESC, BEL, a C1 control) reaches the terminal.
+      {"tap \x1b[2J 5\n", "t.sk:1: malformed line: '\\x1b[2J' is not a number"},
+      {"fr\x07ob\xc2\x9b[0m\n", "t.sk:1: unknown command 'fr\\x07ob\\xc2\\x9b[0m'"},
+      {"expect \x9b" "2J\n", "t.sk:1: unknown expectation '\\x9b" "2J'"},
   };
   for (const Case& c : cases) {
     Host h(headless());
@@ -121,6 +131,44 @@ TEST(Script, NumbersAtTheirBoundsAreAccepted) {
   auto r = runScriptText(h, "t.sk", "wait 3600000\ntap -10000 10000\n");
   EXPECT_EQ(r.failed, 0) << (r.messages.empty() ? "" : r.messages[0]);
   EXPECT_GE(h.eng.time().now() - before, ms(3600000));
+}
+
+// A wait moves time as the engine's own advance does, to the same frame.
+TEST(Script, AWaitEndsOnTheFrameTheEngineWouldReach) {
+  for (int millis : {0, 1, 33, 34, 100, 1000, 12345}) {
+    Host byScript(headless()), byEngine(headless());
+    auto r = runScriptText(byScript, "w.sk", "wait " + std::to_string(millis) + "\n");
+    ASSERT_EQ(r.failed, 0) << millis;
+    byEngine.eng.advance(ms(millis));
+    EXPECT_EQ(byScript.eng.frameIndex(), byEngine.eng.frameIndex()) << millis;
+  }
+}
+
+// A stop signal ends the run on the frame it came in, whatever command is under way, and
+// the lines after it never run.
+TEST(Script, AStopSignalEndsTheRunOnItsFrame) {
+  struct Case {
+    const char* text;
+    std::int64_t stopAt;  // frames after the start
+    const char* message;
+  } cases[] = {
+      {"wait 3600000\ntap 100 100\n", 40, "t.sk:1: stopped by SIGTERM"},
+      {"drag 10 10 200 200 3600000\ntap 100 100\n", 40, "t.sk:1: stopped by SIGTERM"},
+      {"tap 100 100\nwait 100\ntap 100 100\n", 2, "t.sk:2: stopped by SIGTERM"},
+      {"tap 100 100\ntap 100 100\n", 0, "t.sk:1: stopped by SIGTERM"},
+  };
+  for (const Case& c : cases) {
+    Host h(headless());
+    const std::int64_t start = h.eng.frameIndex();
+    h.stopAt = start + c.stopAt;
+    auto r = runScriptText(h, "t.sk", c.text);
+    EXPECT_EQ(r.stopSignal, SIGTERM) << c.text;
+    EXPECT_EQ(r.failed, 0) << c.text;
+    ASSERT_EQ(r.messages.size(), 1u) << c.text;
+    EXPECT_EQ(r.messages[0], c.message);
+    EXPECT_LE(h.eng.frameIndex(), start + c.stopAt + 1) << c.text;
+    EXPECT_LE(h.taps, 1) << c.text;  // the tap after the stop never came
+  }
 }
 
 TEST(Script, SoundsCountFromTheLastCommandThatAdvancedTime) {

@@ -22,12 +22,40 @@ inline Launch seeded(const Flags& flags, Launch launch = {}) {
   return launch;
 }
 
-// The flag names of both goals of stages `from` to `to`, each set to 1.
+// The goal flags of the 35 hint stages, goal A then goal B, typed out here so that a
+// stage whose condition changes in the game's own table shows.
+struct GoalFlags {
+  const char* a;
+  const char* b;
+};
+inline constexpr GoalFlags kGoalFlags[35] = {
+    {"liongateopen", "chainhookremove"},          {"ornatekeyremove", "citrineremove"},
+    {"citrineplaced", "cathdoorpuzzleunlock"},    {"telvonusactivated", "fortressdooropen"},
+    {"mushroomkeyremove", "shardstrengthplaced"}, {"hornremove", "mushroomdooropen"},
+    {"hornplaced", "kniferemove"},                {"mushroomcut", "scarabremove"},
+    {"charmplaced", "tomepageplaced"},            {"tunnelbottomunlocked", "eggremove"},
+    {"goldeneggplaced", "mushroomsafeopened"},    {"bucketremove", "tunnelsymbolsrevealed"},
+    {"scarabsymbolunlocked", "scarabplaced"},     {"roperemove", "spiritkeyremove"},
+    {"spiritkeyplaced", "tokenliferemove"},       {"tokensolaceremove", "ladderremove"},
+    {"ladderplaced", "fossilremove"},             {"fossilplaced", "tokenwisdomremove"},
+    {"tokendevotionremove", "tombunlocked"},      {"relicearthremove", "maussmalldoorunlocked"},
+    {"relicstarremove", "hammerremove"},          {"vasebroken", "talismanremove"},
+    {"courtyardchestunlocked", "relicmoonremove"}, {"talismanplaced", "spiritshardremove"},
+    {"shardspiritplaced", "honorkeyplaced"},      {"templegateunlocked", "templekeyremove"},
+    {"safekeyremove", "templedooropen"},          {"lanternoneremove", "umbrellaremove"},
+    {"samuraiswordremove", "goldfigurineremove"}, {"shrinesafeunlocked", "maskremove"},
+    {"lanterncutdown", "samuraimaskplaced"},      {"lantern1placed", "lantern2placed"},
+    {"lanternleftwallunlocked", "lanternroomdoorunlocked"}, {"honorshardremove", "malletremove"},
+    {"gonghit", "shardhonorplaced"},
+};
+inline const GoalFlags& goalFlags(int stage) { return kGoalFlags[stage - 1]; }
+
+// Both goal flags of stages `from` to `to`, each set to 1, over `flags`.
 inline Flags stagesDone(int from, int to, Flags flags = {}) {
-  for (int n = from; n <= to; ++n)
-    for (const aids::HintGoal* g : {&aids::hintstage(n).a, &aids::hintstage(n).b})
-      for (const KeySpec& k : progressdefaults())
-        if (!k.isSlot() && k.field == g->flag) flags[std::string(k.name)] = 1;
+  for (int n = from; n <= to; ++n) {
+    flags[goalFlags(n).a] = 1;
+    flags[goalFlags(n).b] = 1;
+  }
   return flags;
 }
 

@@ -60,23 +60,28 @@ TEST(HintStageChoice, PicksTheLastApplyingStageOfEitherChain) {
 }
 
 // Each stage is reached once its chain's earlier goals are done, with none, one or the
-// other of its own goals done. Chain 2 is entered with stages 1 to 24 left open.
+// other of its own goals done. Chain 2 (stages 26 on) is entered with stage 25 done and
+// stages 1 to 24 left open.
 TEST(HintStageChoice, EveryStageIsReachedWithEitherGoalDone) {
   for (int n = 1; n <= kHintStageCount; ++n) {
-    const int first = n < aids::kChainTwoFirst ? 1 : aids::kChainTwoFirst - 1;
-    const Flags before = stagesDone(first, n - 1);
-    Progress none = progressOf(before);
-    EXPECT_EQ(choosehintstage(none), n) << "stage " << n << ", both goals open";
-    Progress doneA = none;
-    doneA.*hintstage(n).a.flag = 1;
-    EXPECT_EQ(choosehintstage(doneA), n) << "stage " << n << ", goal A done";
-    Progress doneB = none;
-    doneB.*hintstage(n).b.flag = 1;
-    EXPECT_EQ(choosehintstage(doneB), n) << "stage " << n << ", goal B done";
-    Progress both = doneA;
-    both.*hintstage(n).b.flag = 1;
-    EXPECT_NE(choosehintstage(both), n) << "stage " << n << ", both goals done";
+    const Flags before = stagesDone(n < 26 ? 1 : 25, n - 1);
+    EXPECT_EQ(choosehintstage(progressOf(before)), n) << "stage " << n << ", both goals open";
+    EXPECT_EQ(choosehintstage(progressOf(with(before, {{goalFlags(n).a, 1}}))), n)
+        << "stage " << n << ", goal A done";
+    EXPECT_EQ(choosehintstage(progressOf(with(before, {{goalFlags(n).b, 1}}))), n)
+        << "stage " << n << ", goal B done";
+    EXPECT_NE(choosehintstage(progressOf(stagesDone(n, n, before))), n) << "stage " << n << ", both goals done";
   }
+}
+
+// Each stage waits on its own two flags: with one flag of all seventy left open, the
+// stage it belongs to is shown, in either chain.
+TEST(HintStageChoice, EachOpenFlagAloneHoldsBackItsOwnStage) {
+  for (int n = 1; n <= kHintStageCount; ++n)
+    for (const char* flag : {goalFlags(n).a, goalFlags(n).b}) {
+      const Flags open = with(stagesDone(1, kHintStageCount), {{flag, 0}});
+      EXPECT_EQ(choosehintstage(progressOf(open)), n) << flag << " open";
+    }
 }
 
 // The map areas each text names, goal A then goal B; empty: the text names none.

@@ -1,6 +1,6 @@
-// The journal: the unlocked pages in list order with gaps and wrap-around, the next
-// arrow hidden when only the clock page is found, a fresh start at every visit, and
-// the back arrow to the map.
+// The journal: each flag's own page, the unlocked pages in list order with gaps and
+// wrap-around, the next arrow hidden when only the clock page is found, a fresh start at
+// every visit, and the back arrow to the map.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -83,6 +83,24 @@ TEST(JournalScreen, StepsThroughTheUnlockedPagesInListOrder) {
       seen.push_back(g.shown());
     }
     EXPECT_EQ(seen, c.seen);
+  }
+}
+
+// Each flag unlocks its own page: alone it shows that page, and beside the clock it comes
+// after it, so a flag paired with the wrong picture, or two pages swapped, shows.
+TEST(JournalScreen, EachFlagAloneShowsItsOwnPage) {
+  for (int page = 2; page <= 8; ++page) {
+    SCOPED_TRACE(kPageFlags[page - 1]);
+    JournalGame alone(pages({page}));
+    alone.open("journal");
+    alone.h.wait(450);
+    EXPECT_EQ(alone.shown(), page);
+    JournalGame withTheClock(pages({page, 1}));
+    withTheClock.open("journal");
+    withTheClock.h.wait(450);
+    EXPECT_EQ(withTheClock.shown(), 1);
+    withTheClock.next();
+    EXPECT_EQ(withTheClock.shown(), page);
   }
 }
 

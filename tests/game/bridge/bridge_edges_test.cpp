@@ -1,5 +1,5 @@
 // Where the touch areas of the bridge, the tunnel and the mushroom house meet: the honor
-// gate and its path, the Mushroom Key under the well, the desk's slot and helmet, the
+// gate and its path, the Mushroom Key under the well (and gone once taken), the desk's slot and helmet, the
 // tunnel door between its lower dials, and the tunnel entrance's floor under the three
 // ways up. Boxes as the area's design gives them, in creation order.
 #include <gtest/gtest.h>
@@ -22,6 +22,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "bridgewell",
                   {},
                   {{"mushroomKey", 62, 46, 167, 137},
+                   {"well", 225, 121, 310, 100}}},
+        // Once taken the key is hidden and takes no touches: the well answers at its edge.
+        EdgeScene{"wellWithTheKeyTaken",
+                  "bridgewell",
+                  {{"mushroomkeyremove", 1}},
+                  {{"mushroomKey", 62, 46, 167, 137, true},
                    {"well", 225, 121, 310, 100}}},
         EdgeScene{"mushroomHouseDesk",
                   "mushroomhousedesk",

@@ -50,6 +50,37 @@ TEST(SmallPost, ANewGameShowsTheDefaultDiscsYellowFlowersAndThePartnersDiscs) {
   }
 }
 
+// With every disc at a key of its own, each close-up's indicator names its partner's disc
+// (one and four, two and three) and no other: key 1 lights the top picture, 2 the right,
+// 3 the bottom, 4 the left.
+TEST(SmallPost, EachIndicatorShowsItsPartnersDiscAndNoOther) {
+  struct Post {
+    const char* scene;
+    const char* key;
+    const char* partnerKey;
+    const char* prefix;  // of its indicator pictures
+  };
+  const Post posts[] = {{"maussmallpostone", "postonerotatepos", "postfourrotatepos", "images/frontleftstar"},
+                        {"maussmallposttwo", "posttworotatepos", "postthreerotatepos", "images/backleftbf"},
+                        {"maussmallpostthree", "postthreerotatepos", "posttworotatepos", "images/backrighteye"},
+                        {"maussmallpostfour", "postfourrotatepos", "postonerotatepos", "images/frontrightmoon"}};
+  const char* kSides[] = {"top", "right", "bottom", "left"};
+  for (const std::array<int, 4>& keys : {std::array{1, 2, 3, 4}, std::array{4, 3, 2, 1}}) {
+    Stored stored;
+    for (int i = 0; i < 4; ++i) stored[posts[i].key] = StoreValue(std::int64_t{keys[static_cast<std::size_t>(i)]});
+    TombGame g(stored);
+    for (const Post& p : posts) {
+      g.enter(p.scene);
+      const int partner = static_cast<int>(std::get<std::int64_t>(stored.at(p.partnerKey)));
+      for (int k = 1; k <= 4; ++k) {
+        const std::string ind = std::string(p.prefix) + kSides[k - 1] + ".jpg";
+        EXPECT_FLOAT_EQ(g.alpha(ind), k == partner ? 1.0f : 0.0f) << p.scene << " with its partner at " << partner
+                                                                   << ": " << ind;
+      }
+    }
+  }
+}
+
 TEST(SmallPost, FourTurnsComeBackToTheStartAndTheFifthShowsNoJump) {
   TombGame g;
   g.enter("maussmallpostthree");  // its disc starts at key 1

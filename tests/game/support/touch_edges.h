@@ -1,11 +1,15 @@
 // Where two touch areas of a scene meet or overlap: a point either side of every edge that
 // borders another area, and which area answers there. The areas are written by the test
 // as literal boxes in creation order (a later one lies above), never read from the scene.
+// A scene is probed in a state given by its stored keys, the tall layout, and what the
+// player does first; an area the state has taken away stays in the table, marked off, so
+// that what lay beneath it must answer there.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,6 +23,7 @@ namespace sk::game::testing {
 struct Area {
   const char* name;
   float w, h, x, y;
+  bool off = false;  // gone in this state: it answers nowhere
   float left() const { return x - w / 2; }
   float right() const { return x + w / 2; }
   float top() const { return y - h / 2; }
@@ -31,6 +36,9 @@ struct EdgeScene {
   const char* scene;
   Stored stored;
   std::vector<Area> areas;  // in creation order
+  bool tall = false;
+  // Run once the scene is entered and settled, before the probes.
+  std::function<void(AreaGame&)> act = {};
 };
 
 inline std::ostream& operator<<(std::ostream& os, const EdgeScene& s) { return os << s.name; }
@@ -50,7 +58,7 @@ inline std::vector<Probe> edgeProbes(const std::vector<Area>& areas) {
   auto topmost = [&](float px, float py) -> const Area* {
     const Area* top = nullptr;
     for (const Area& a : areas)
-      if (a.holds(px, py)) top = &a;
+      if (!a.off && a.holds(px, py)) top = &a;
     return top;
   };
   // A point right on another area's edge would be a tie; such a probe is left out.

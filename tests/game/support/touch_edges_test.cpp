@@ -4,8 +4,9 @@
 namespace sk::game::testing {
 
 TEST_P(TouchEdges, EachSideOfEveryMeetingAnswersWithTheTopArea) {
-  AreaGame g(GetParam().stored);
+  AreaGame g(GetParam().stored, GetParam().tall);
   g.enter(GetParam().scene);
+  if (GetParam().act) GetParam().act(g);
   checkEdges(g, GetParam());
 }
 

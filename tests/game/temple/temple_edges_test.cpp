@@ -1,6 +1,6 @@
 // Where the temple's touch areas meet: the gate's ways, the gong corner's floor and
 // lantern, the zen posts' dials, the lantern room's lamps and the shard over the centre
-// stone's slots. Boxes as the temple's design gives them, in creation order.
+// stone's slots, and the slots alone before the shard shows and once it is taken. Boxes as the temple's design gives them, in creation order.
 #include <gtest/gtest.h>
 
 #include "tests/game/support/case_name.h"
@@ -11,6 +11,8 @@ namespace {
 
 const Stored kRevealed{{"zenbluepostactivated", 1}, {"zenredpostactivated", 1}, {"zengreenpostactivated", 1},
                        {"zenstonerevealed", 1}};
+const Stored kShardTaken{{"zenbluepostactivated", 1}, {"zenredpostactivated", 1}, {"zengreenpostactivated", 1},
+                         {"zenstonerevealed", 1}, {"honorshardremove", 1}};
 
 // The zen posts share one layout: the post's top, then its shape and two dials in one
 // column at x.
@@ -23,6 +25,18 @@ EdgeScene zenPost(const char* name, const char* scene, float x, float shapeY, fl
            {"shape", 40, 40, x, shapeY},
            {"upperDial", 50, 50, x, upperY},
            {"lowerDial", 50, 50, x, lowerY}}};
+}
+
+// The centre stone's three slots and selector, under the shard while it shows.
+EdgeScene centreStone(const char* name, const Stored& stored, bool shardGone) {
+  return {name,
+          "templezenstone",
+          stored,
+          {{"upperSlot", 34, 34, 235, 123},
+           {"middleSlot", 34, 34, 235, 167},
+           {"lowerSlot", 34, 34, 235, 207},
+           {"selector", 50, 50, 234, 63},
+           {"shard", 90, 200, 237, 142, shardGone}}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,14 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"leftWall", 113, 53, 143, 160},
                    {"rightWall", 113, 53, 341, 160},
                    {"door", 73, 99, 243, 160}}},
-        EdgeScene{"stoneWithTheShard",
-                  "templezenstone",
-                  kRevealed,
-                  {{"upperSlot", 34, 34, 235, 123},
-                   {"middleSlot", 34, 34, 235, 167},
-                   {"lowerSlot", 34, 34, 235, 207},
-                   {"selector", 50, 50, 234, 63},
-                   {"shard", 90, 200, 237, 142}}}),
+        centreStone("stoneWithTheShard", kRevealed, false),
+        // Before the reveal and once the shard is taken, the slots and the selector answer.
+        centreStone("stoneBeforeTheReveal", {}, true),
+        centreStone("stoneWithTheShardTaken", kShardTaken, true)),
     CaseName());
 
 }  // namespace
