@@ -382,6 +382,9 @@ TEST_F(HoldingTest, TheSceneBeforeTheRendererHasItsHiddenPicturesDecodedAhead) {
   renderer_->setHolding(true);
   framesHeld();
   awaitDecoded(name);
+  // A frame while it is still hidden, as the game draws one every 33 ms: it makes what
+  // was decoded for later, whether the decode ended before the first frame or after.
+  EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
   later->alpha = 1;
   EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_))
       << "held for a picture of the first scene";
