@@ -12,13 +12,16 @@ namespace sk::game {
 
 struct ScreenPicture {
   std::string_view screen, file;
+  bool atOnce = false;  // drawn in the screen's first frame
 };
 
-// Every row, sorted by screen and then file (game/shell/screen_pictures_table.cpp, written
-// by the screen-pictures tool; a test keeps it in step with the code).
+// Every row, sorted by screen, then those drawn at once first, then by file
+// (game/shell/screen_pictures_table.cpp, written by the screen-pictures tool; a test keeps
+// it in step with the code).
 std::span<const ScreenPicture> screenPictureTable();
 
-// The files of one screen's pictures; none for a screen the table does not know.
+// The files of one screen's pictures, those its first frame draws first; none for a
+// screen the table does not know.
 std::vector<std::string> screenPictures(std::string_view screen);
 
 }  // namespace sk::game

@@ -46,12 +46,13 @@ TEST_F(ScreenPicturesTest, ADifferenceNamesItsScreenAndFiles) {
   auto& [screen, files] = *changed.screens.begin();
   ASSERT_FALSE(files.empty());
   const std::string gone = *files.begin();
+  const std::string goneRow = changed.shownFirst[screen].count(gone) ? gone + " (shown at once)" : gone;
   files.erase(files.begin());
   files.insert("images/anewpicture.png");
   const std::vector<std::string> differences = manifestDifferences(changed);
   ASSERT_EQ(differences.size(), 1u) << joined(differences);
   EXPECT_EQ(differences[0], screen + ": not in the table: images/anewpicture.png; no longer made ready: " +
-                                gone + ";");
+                                goneRow + ";");
 }
 
 }  // namespace

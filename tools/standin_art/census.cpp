@@ -72,11 +72,18 @@ void look(const DisplayObject& o, Census& c, std::set<std::string>* screen) {
 void watch(Engine& engine, Census& c) {
   Stage* stage = &engine.stage();
   SceneManager* scenes = &engine.scenes();
-  engine.time().addFrameListener([stage, scenes, &c] {
+  engine.time().addFrameListener([stage, scenes, &c, change = -1]() mutable {
     std::set<std::string>* screen = scenes->current() ? &c.screens[scenes->currentName()] : nullptr;
     look(*stage->sceneLayer(), c, screen);
     look(*stage->particleLayer(), c, screen);
     look(*stage->topLayer(), c, nullptr);
+    if (!screen || scenes->changes() == change) return;
+    change = scenes->changes();
+    auto [first, fresh] = c.shownFirst.try_emplace(scenes->currentName());
+    if (fresh)
+      forEachImageFile(*stage->sceneLayer(), [&](const std::string& file, bool drawn) {
+        if (drawn) first->second.insert(file);
+      });
   });
   if (RecordingAudio* rec = engine.recording()) {
     Engine* e = &engine;

@@ -24,6 +24,8 @@ struct Census {
   // The pictures each screen makes ready while it is current (in its view and the particle
   // layer, not the HUD's), by screen name.
   std::map<std::string, std::set<std::string>> screens;
+  // Of those, the ones each screen draws in its first frame on its first visit.
+  std::map<std::string, std::set<std::string>> shownFirst;
   std::vector<std::string> failures;  // one line per script that did not pass
 };
 

@@ -19,6 +19,20 @@ CensusPlan manifestPlan() {
   return plan;
 }
 
+namespace {
+
+bool shownAtOnce(const Census& c, const std::string& screen, const std::string& file) {
+  auto it = c.shownFirst.find(screen);
+  return it != c.shownFirst.end() && it->second.count(file);
+}
+
+// A row as the differences name it.
+std::string entry(const std::string& file, bool atOnce) {
+  return atOnce ? file + " (shown at once)" : file;
+}
+
+}  // namespace
+
 std::string manifestSource(const Census& c) {
   std::ostringstream out;
   out << "// Every screen's pictures, recorded by the stand-in census (every screen visited, then the\n"
@@ -32,7 +46,10 @@ std::string manifestSource(const Census& c) {
          "namespace {\n\n"
          "constexpr ScreenPicture kRows[] = {\n";
   for (const auto& [screen, files] : c.screens)
-    for (const std::string& file : files) out << "    {\"" << screen << "\", \"" << file << "\"},\n";
+    for (bool atOnce : {true, false})
+      for (const std::string& file : files)
+        if (shownAtOnce(c, screen, file) == atOnce)
+          out << "    {\"" << screen << "\", \"" << file << "\", " << (atOnce ? "true" : "false") << "},\n";
   out << "};\n\n"
          "}  // namespace\n\n"
          "std::span<const ScreenPicture> screenPictureTable() { return kRows; }\n\n"
@@ -43,9 +60,12 @@ std::string manifestSource(const Census& c) {
 std::vector<std::string> manifestDifferences(const Census& c) {
   std::map<std::string, std::set<std::string>> table;
   for (const game::ScreenPicture& row : game::screenPictureTable())
-    table[std::string(row.screen)].insert(std::string(row.file));
+    table[std::string(row.screen)].insert(entry(std::string(row.file), row.atOnce));
+  std::map<std::string, std::set<std::string>> census;
+  for (const auto& [screen, files] : c.screens)
+    for (const std::string& file : files) census[screen].insert(entry(file, shownAtOnce(c, screen, file)));
   std::set<std::string> screens;
-  for (const auto& [screen, files] : c.screens) screens.insert(screen);
+  for (const auto& [screen, files] : census) screens.insert(screen);
   for (const auto& [screen, files] : table) screens.insert(screen);
 
   auto list = [](const std::set<std::string>& from, const std::set<std::string>& without) {
@@ -57,9 +77,9 @@ std::vector<std::string> manifestDifferences(const Census& c) {
   const std::set<std::string> none;
   std::vector<std::string> lines;
   for (const std::string& screen : screens) {
-    auto seen = c.screens.find(screen);
+    auto seen = census.find(screen);
     auto listed = table.find(screen);
-    const std::set<std::string>& now = seen == c.screens.end() ? none : seen->second;
+    const std::set<std::string>& now = seen == census.end() ? none : seen->second;
     const std::set<std::string>& committed = listed == table.end() ? none : listed->second;
     const std::string lacks = list(now, committed), extra = list(committed, now);
     if (lacks.empty() && extra.empty()) continue;

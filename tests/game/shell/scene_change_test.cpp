@@ -250,6 +250,8 @@ TEST_F(SceneChange, TheTargetsPicturesDecodeFromTheTapBeforeItsCreate) {
   for (const char* file : {"images/castlegateclose.jpg", "images/gateanim1.jpg", "images/gateanim6.jpg"})
     EXPECT_NE(std::find(wanted.begin(), wanted.end(), file), wanted.end()) << file;
   EXPECT_EQ(wanted, screenPictures("liongate"));
+  ASSERT_FALSE(wanted.empty());
+  EXPECT_EQ(wanted.front(), "images/castlegateclose.jpg") << "what the first frame draws goes first";
 
   at(400);
   ASSERT_EQ(h.engine().scenes().currentName(), "liongate");
