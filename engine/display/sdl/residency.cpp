@@ -138,18 +138,14 @@ bool Residency::ready(Stage& stage, int clockFrames) {
   beginFrame(stage);
   frame_.clockFrames = clockFrames;
   if (!hold_.on || !hold_.suspect) return true;
-  // Nothing is on the screen before the first frame: holding it would only show nothing
-  // for longer, so it waits for what it shows.
-  if (frames_ == 1) {
-    hold_.forced = true;
-    return true;
-  }
   frame_.checked = true;
   const Group& root = stage.root();
   const bool whole = !(root.visible && root.alpha > 0) || readyGroup(root);
   // A new scene's first frame may as well wait while its big hidden pictures get their
   // textures: the screen shows nothing of it yet.
-  if (whole && frame_.spent == 0 && !(hold_.opening && makeBigHidden())) {
+  // At launch it shows as soon as it is whole, and the hidden ones wait for later frames.
+  if (whole && (frame_.spent == 0 || hold_.launching) &&
+      !(hold_.opening && !hold_.launching && makeBigHidden())) {
     hold_.suspect = false;
     hold_.held = 0;
     hold_.hiddenTexts = true;
@@ -161,11 +157,11 @@ bool Residency::ready(Stage& stage, int clockFrames) {
   // Made whole in this frame's budget: shown in the next, which has nothing else to do.
   // Meanwhile what the budget leaves goes to texts and pictures not shown yet, which would
   // otherwise be made in frames that are shown.
-  if (!frame_.budgetSpent) aside([&] {
+  if (!hold_.launching && !frame_.budgetSpent) aside([&] {
     prepareHiddenTexts(root, true);
     if (!frame_.budgetSpent) warmGlyphs();
   });
-  if (!frame_.budgetSpent && !pending_.empty()) makeReady();
+  if (!hold_.launching && !frame_.budgetSpent && !pending_.empty()) makeReady();
   if (hold_.held >= kMaxHeldFrames) {
     hold_.forced = true;  // held long enough: this frame waits for what it shows
     frame_.incomplete = frame_.budgetSpent = frame_.waitingDecode = false;
@@ -236,7 +232,7 @@ void Residency::prepareHiddenTexts(const Group& g, bool drawn) {
 
 bool Residency::overBudget(std::size_t cost) {
   // The frame's first step always runs, so the making always moves on.
-  if (unbounded() || frame_.spent == 0 || frame_.spent + cost <= budget_) return false;
+  if (unbudgeted() || frame_.spent == 0 || frame_.spent + cost <= budget_) return false;
   frame_.budgetSpent = true;
   return true;
 }
@@ -302,7 +298,7 @@ bool Residency::endFrame(Stage& stage) {
   }
   if (hold_.on && complete && !frame_.checked && !frame_.budgetSpent && warmAt_ < glyphWarm_.size())
     aside([&] { warmGlyphs(); });
-  if (complete) hold_.opening = false;
+  if (complete) hold_.opening = hold_.launching = false;
   if (!complete) {
     // Something appeared that is not ready: this frame is not to be shown, the next checks.
     hold_.suspect = true;
@@ -454,7 +450,7 @@ bool Residency::convertWhole(const std::string& file, Entry& e) {
 bool Residency::fill(SDL_Texture*& tex, Uint32 format, int w, int h, const Uint8* pixels,
                        int pitch, int& rowsDone) {
   const std::size_t px = pixelCount(w, h);
-  const bool free = unbounded();
+  const bool free = unbudgeted();
   if (!tex) {
     if (overBudget(px)) return false;
     tex = recycle(w, h, format);

@@ -118,7 +118,8 @@ class Residency {
   // Holding, whether this frame has made nothing so far and will not wait for what it
   // shows: it has time to spare.
   bool frameIdle() const {
-    return hold_.on && !hold_.forced && frame_.spent == 0 && !frame_.budgetSpent;
+    return hold_.on && !hold_.forced && !hold_.launching && frame_.spent == 0 &&
+           !frame_.budgetSpent;
   }
   void awaitDecode(double timeoutMs);
 
@@ -183,6 +184,8 @@ class Residency {
 
   // Whether this frame may wait for decodes and upload without a budget.
   bool unbounded() const { return !hold_.on || hold_.forced; }
+  // Whether this frame makes what it shows without a budget.
+  bool unbudgeted() const { return unbounded() || hold_.launching; }
   // Whether work of this cost must wait for a later frame (marks the budget spent).
   bool overBudget(std::size_t cost);
 
@@ -256,6 +259,9 @@ class Residency {
     bool forced = false;       // held long enough: this frame waits for what it shows
     bool opening = false;      // a new scene not shown yet
     bool hiddenTexts = false;  // texts not shown yet are to be laid out ahead
+    // No frame shown yet: nothing on the screen to keep, so what the first shows is made
+    // without a budget, and it shows as soon as its decodes are done.
+    bool launching = true;
     int held = 0;              // frames of the game's clock held since one was shown
   };
   Hold hold_;

@@ -126,18 +126,31 @@ TEST_F(ResidencyTest, AHeldFrameLeavesTheScreenAsItWas) {
   EXPECT_EQ(at(300, 160).g, 255) << "the picture, once whole";
 }
 
-// The window's first frame shows the screen as soon as its pictures are made: nothing is
-// on the screen before it to keep showing, so it is never held, whatever it waits for.
-TEST_F(ResidencyTest, TheFirstFrameIsNeverHeld) {
+// The window's first frame shows the screen as soon as its pictures are decoded: nothing
+// is on the screen before it to keep showing, so what it shows is made in that one frame,
+// over the budget if need be, and its hidden pictures are left for later frames.
+TEST_F(ResidencyTest, TheFirstFrameShowsAsSoonAsItsDecodesAreDone) {
   openRenderer();
-  std::string big = write("big.png", 2048, 1024, {0, 255, 0, 255});
+  std::string big = write("big.png", 2048, 1024, {0, 255, 0, 255}),
+              hidden = write("hidden.png", 1024, 1024);
   auto img = stage_->newImage(stage_->topLayer().get(), big, 480, 320);
   img->x = 240, img->y = 160;
+  stage_->newImage(stage_->topLayer().get(), hidden, 100, 100)->visible = false;
+  images_->sceneChanged(stage_->root());  // as the first screen's creation counts it
+  awaitDecoded(big);
+  awaitDecoded(hidden);
   FrameStats stats;
   drawFrame(soft_, *renderer_, *stage_, stats);
   EXPECT_EQ(stats.held, 0);
   EXPECT_EQ(at(240, 160).g, 255);
-  EXPECT_TRUE(renderer_->holds(big));
+  EXPECT_EQ(renderer_->textureStats().made, 1u) << "a hidden picture made in the first frame";
+
+  // Once shown, a frame makes no more than its budget again.
+  std::string next = write("next.png", 2048, 1024);
+  stage_->newImage(stage_->topLayer().get(), next, 100, 100);
+  awaitDecoded(next);
+  drawFrame(soft_, *renderer_, *stage_, stats);
+  EXPECT_EQ(stats.held, 1);
 }
 
 // Warming draws one kind a frame, only in frames that made nothing, before the frame is
