@@ -325,16 +325,19 @@ int main(int argc, char** argv) {
   if (l.script.empty()) return game.engine().runWindow();
   sk::StoppableHost host(game, *stops);
   sk::ScriptResult r;
+  std::optional<sk::ScriptWindow> win;
   if (opts.virtualClock) {
-    sk::ScriptWindow win(opts, game.engine().console());
-    r = win.run(host, l.script);
+    win.emplace(opts, game.engine().console());
+    r = win->run(host, l.script);
   } else {
     r = sk::runScript(host, l.script);
   }
   // A script's end is the game's exit: it saves as closing the window does.
   game.engine().system().dispatch("applicationExit");
   for (const auto& m : r.messages) std::cout << m << "\n";
-  std::cout << r.passed << " passed, " << r.failed << " failed\n";
-  if (r.stopSignal) return 128 + r.stopSignal;
+  std::cout << r.passed << " passed, " << r.failed << " failed" << std::endl;
+  // Asked to stop, and saved: the window, the mixer and the threads need no tidy end
+  // (taking down a software GL context alone can take most of a second).
+  if (r.stopSignal) std::_Exit(128 + r.stopSignal);
   return r.failed ? 1 : 0;
 }

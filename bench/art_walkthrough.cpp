@@ -244,8 +244,11 @@ struct Figures {
   std::vector<double> heldBefore;        // new screens: frames held before the first shown
   std::vector<std::string> neverDrawn;   // new screens left before any frame showed
   // Paced on real time, per new screen: ms from the change to its first frame shown (-1:
-  // none), and its longest frame within the first second after the change.
+  // none), and its longest frame within the first second after the change. The first
+  // screen comes with no change, at launch (bench_launch times that): its first frame is
+  // counted from the start of the run, apart.
   std::vector<std::pair<std::string, double>> toShown, firstSecond;
+  std::vector<double> launchShown;
   bool read = false;
 };
 
@@ -256,6 +259,7 @@ void writeFigures(const std::string& path, const Figures& f) {
   for (const std::string& s : f.neverDrawn) out << "never " << s << "\n";
   for (const auto& [s, v] : f.toShown) out << "shown " << s << " " << v << "\n";
   for (const auto& [s, v] : f.firstSecond) out << "second " << s << " " << v << "\n";
+  for (double v : f.launchShown) out << "launch " << v << "\n";
 }
 
 Figures readFigures(const std::string& path) {
@@ -271,6 +275,7 @@ Figures readFigures(const std::string& path) {
     else if (key == "never" && in >> scene) f.neverDrawn.push_back(scene);
     else if (key == "shown" && in >> scene >> v) f.toShown.push_back({scene, v});
     else if (key == "second" && in >> scene >> v) f.firstSecond.push_back({scene, v});
+    else if (key == "launch" && in >> v) f.launchShown.push_back(v);
   }
   return f;
 }
@@ -414,8 +419,10 @@ int pace(const std::string& assets, int lines, const std::string& figuresFile) {
                        : (std::to_string(r.passed) + " checks passed").c_str(),
               frames, late, screens.size());
   Figures fig;
-  for (const NewScreen& s : screens) {
-    fig.toShown.push_back({s.scene, s.toShown});
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const NewScreen& s = screens[i];
+    if (i == 0) fig.launchShown.push_back(s.toShown);
+    else fig.toShown.push_back({s.scene, s.toShown});
     fig.firstSecond.push_back({s.scene, s.firstSecond});
   }
   if (!figuresFile.empty()) writeFigures(figuresFile, fig);
@@ -532,6 +539,7 @@ void pool(Figures& into, const Figures& f) {
   into.neverDrawn.insert(into.neverDrawn.end(), f.neverDrawn.begin(), f.neverDrawn.end());
   into.toShown.insert(into.toShown.end(), f.toShown.begin(), f.toShown.end());
   into.firstSecond.insert(into.firstSecond.end(), f.firstSecond.begin(), f.firstSecond.end());
+  into.launchShown.insert(into.launchShown.end(), f.launchShown.begin(), f.launchShown.end());
 }
 
 // A change never shown during its stay counts as the longest.
@@ -582,7 +590,8 @@ int summarise(const std::vector<Art>& arts) {
     std::snprintf(b, sizeof b, fmt, v);
     return std::string(b);
   };
-  row("new screens, paced on real time", [](const Art& a) { return std::to_string(a.paced.toShown.size()); });
+  row("the first screen's first frame from the run's start, ms", [&](const Art& a) { return num(percentile(a.paced.launchShown, 0.5)); });
+  row("new screens after a change, paced on real time", [](const Art& a) { return std::to_string(a.paced.toShown.size()); });
   row("  change to first frame shown, median ms", [&](const Art& a) { return num(percentile(shownTimes(a.paced), 0.5)); });
   row("  the same, p90 ms", [&](const Art& a) { return num(percentile(shownTimes(a.paced), 0.9)); });
   row("  the same, worst ms", [&](const Art& a) { return num(percentile(shownTimes(a.paced), 1.0)); });

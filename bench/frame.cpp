@@ -1,20 +1,19 @@
 // Frame cost on the reference workload, in a 960 x 640 window over the 480 x 320 canvas:
 // an opaque background, 60 blended sprites (every third turned) and 600 additive particles.
-// Three variants, frame by frame in turn: the engine, plain SDL2 with one call a draw, and
-// plain SDL2 with the particles in one geometry call. Counts heap allocations per frame.
+// Three variants, frame by frame in turn: the engine, plain SDL2 with the particles in one
+// geometry call (the engine's own batching: the like-for-like comparison), and plain SDL2
+// with one call a draw. Then heap allocations per frame, counted apart from the timing.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,27 +23,8 @@
 #include "engine/particles/particles.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/sdl_loop.h"
-#include "engine/store/store.h"
-#include "game/shell/game.h"
-
-// Every C++ heap allocation in the process, so a frame's share can be read off.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-// GCC cannot see that these replacements pair malloc with free on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "alloc_count.h"
+#include "bench.h"
 
 namespace {
 
@@ -56,16 +36,13 @@ constexpr std::uint64_t kSeed = 20240611;
 constexpr int kFillSteps = 90;  // 3 s without drawing: the longest-lived class is full
 constexpr int kWarmupFrames = 60;
 constexpr int kFrames = 600;
+constexpr int kAllocationFrames = 120;
 constexpr int kSprites = 60;
 constexpr float kSpriteSize = 64;
 constexpr float kSpriteTurn = 30;
 constexpr int kClasses = 6;  // particle classes: tint, spin, lifetime and place of emission
 constexpr int kPerClass = 100;
 constexpr float kParticleSize = 64;
-
-double msSince(Clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
 
 // ---- the workload, drawn once from the seeded generator --------------------------------
 
@@ -159,42 +136,40 @@ void writeArt(const fs::path& dir) {
 
 struct Figures {
   const char* name;
-  std::vector<double> cpu, own, whole;
-  double update = 0, draw = 0, flush = 0;
-  long allocations = 0;
+  // Per frame, in ms: the particle update, the rest of the update, the draw calls, the
+  // flush to the driver (together the CPU side), the present (with it, the whole frame).
+  std::vector<double> particles, update, draw, flush, present, cpu, own, whole;
+  double ownAllocations = 0, driverAllocations = 0;  // a frame, counted apart
   int drawCalls = 0;
   double checksum = 0;
   std::size_t live = 0;
 };
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
 
-// A frame's cost split as the engine's loop splits it: update, draw calls, the flush to the
-// driver (together the CPU side), then the present (with it, the whole frame).
+// A frame's cost split as the engine's loop splits it.
 struct Timer {
-  Clock::time_point t0 = Clock::now(), t1;
-  long a0 = gAllocations.load();
-  void updated() { t1 = Clock::now(); }
+  Clock::time_point t0 = Clock::now(), tStep = t0, tUpdate = t0;
+  void stepped() { tStep = Clock::now(); }
+  void updated() { tUpdate = Clock::now(); }
   void finish(SDL_Renderer* sdl, Figures* f) {
-    const Clock::time_point t2 = Clock::now();
+    const Clock::time_point tDraw = Clock::now();
     SDL_RenderFlush(sdl);
-    const Clock::time_point t3 = Clock::now();
-    const long a1 = gAllocations.load();
+    const Clock::time_point tFlush = Clock::now();
     SDL_RenderPresent(sdl);
+    const Clock::time_point tEnd = Clock::now();
     if (!f) return;
     auto ms = [](Clock::time_point a, Clock::time_point b) {
       return std::chrono::duration<double, std::milli>(b - a).count();
     };
-    f->update += ms(t0, t1);
-    f->draw += ms(t1, t2);
-    f->flush += ms(t2, t3);
-    f->own.push_back(ms(t0, t2));
-    f->cpu.push_back(ms(t0, t3));
-    f->whole.push_back(msSince(t0));
-    f->allocations += a1 - a0;
+    f->update.push_back(ms(t0, tStep));
+    f->particles.push_back(ms(tStep, tUpdate));
+    f->draw.push_back(ms(tUpdate, tDraw));
+    f->flush.push_back(ms(tDraw, tFlush));
+    f->present.push_back(ms(tFlush, tEnd));
+    f->own.push_back(ms(t0, tDraw));
+    f->cpu.push_back(ms(t0, tFlush));
+    f->whole.push_back(ms(t0, tEnd));
   }
 };
 
@@ -226,12 +201,16 @@ class EngineVariant {
       particles.attach(emitter, type, float(c.rate), ms(999999999));  // for the whole run
       particles.start(emitter);
     }
+    // Updated by the frame below, right after the step would have, so it can be timed.
+    particles.setAutoUpdate(false);
   }
 
-  void fill() { engine_.step(); }
+  void fill() { engine_.step(), updateParticles(); }
   void frame(Figures* f) {
     Timer t;
     engine_.step();
+    t.stepped();
+    updateParticles();
     t.updated();
     clear(sdl_);
     renderer_.draw(engine_.stage());
@@ -249,6 +228,8 @@ class EngineVariant {
   }
 
  private:
+  void updateParticles() { engine_.particles().updateNow(engine_.time().now()); }
+
   Engine& engine_;
   SDL_Renderer* sdl_;
   SdlRenderer renderer_;
@@ -297,6 +278,7 @@ class PlainVariant {
   void fill() { update(); }
   void frame(Figures* f) {
     Timer t;
+    t.stepped();  // nothing but the particles to update
     update();
     t.updated();
     clear(sdl_);
@@ -433,67 +415,28 @@ class PlainVariant {
 };
 
 void print(const Figures& f) {
-  std::printf("%-18s cpu side %.3f ms (update %.3f + draw calls %.3f + flush %.3f), whole frame"
-              " %.3f ms; %d draw calls, %.2f heap allocations a frame\n",
-              f.name, median(f.cpu), f.update / kFrames, f.draw / kFrames, f.flush / kFrames,
-              median(f.whole), f.drawCalls, double(f.allocations) / kFrames);
+  std::printf("%-18s cpu side %.3f ms (update %.3f + particles %.3f + draw calls %.3f + flush"
+              " %.3f), present %.3f, whole frame %.3f ms; %d draw calls; heap allocations a"
+              " frame: %.2f its own, %.2f the driver's\n",
+              f.name, median(f.cpu), median(f.update), median(f.particles), median(f.draw),
+              median(f.flush), median(f.present), median(f.whole), f.drawCalls,
+              f.ownAllocations, f.driverAllocations);
 }
 
-// One ratio against its target; false when missed.
-bool ratio(const char* what, double value, double target) {
-  const bool ok = value <= target;
-  // Three places: a ratio a hair above its target must not read as the target itself.
-  std::printf("%-44s %.3f (target at most %.2f: %s)\n", what, value, target,
-              ok ? "met" : "MISSED");
-  return ok;
-}
-
-// A game scene with many particles, as the window draws it: heap allocations per frame
-// (update and draw) once it has settled, with two shards placed and sparkling. Its art is
-// missing here, so it draws placeholders.
-void altarAllocations(SDL_Renderer* sdl, const fs::path& dataDir) {
-  {
-    Console quiet;
-    quiet.setEcho(false);
-    auto store = Store::open(dataDir.string(), "settings", quiet);
-    store->set("shardstrengthplaced", 1);
-    store->set("shardspiritplaced", 1);
-    store->save();
+// Heap allocations a frame on the main thread over `frames` untimed frames (the stacks are
+// taken as they happen, which would weigh on the timings), split by who asked.
+template <class Variant>
+void countAllocations(Variant& v, Figures& f, int frames) {
+  alloc::start();
+  for (int i = 0; i < frames; ++i) v.frame(nullptr);
+  alloc::stop();
+  f.ownAllocations = double(alloc::bySource(alloc::kOwn).calls +
+                            alloc::bySource(alloc::kThrough).calls) / frames;
+  f.driverAllocations = double(alloc::bySource(alloc::kDriver).calls) / frames;
+  if (f.ownAllocations > 0) {
+    std::printf("%s: allocations of its own, by stack:\n", f.name);
+    for (int s : {alloc::kOwn, alloc::kThrough}) alloc::printStacks(s, frames, 8, 5);
   }
-  Options opts;
-  opts.headless = true;
-  opts.echoConsole = false;
-  opts.dataDir = dataDir.string();
-  opts.seed = kSeed;
-  game::Game g(opts);
-  g.start();
-  Engine& e = g.engine();
-  auto settle = [&] {
-    for (int i = 0; i < 600 && (g.busy() || e.scenes().changing()); ++i) e.step();
-  };
-  settle();
-  if (!g.gotoScreen("bridgealtar")) {
-    std::printf("bridge altar: no such screen\n");
-    return;
-  }
-  e.step();
-  settle();
-  SdlRenderer renderer(sdl, e.images(), e.fonts());
-  FrameStats stats;
-  for (int i = 0; i < 90; ++i) runFrame(e, sdl, renderer, 1, stats);
-  long n = 0;
-  int allocating = 0;  // frames that allocate at all
-  for (int i = 0; i < 300; ++i) {
-    const long a0 = gAllocations.load();
-    runFrame(e, sdl, renderer, 1, stats);
-    const long a = gAllocations.load() - a0;
-    n += a;
-    allocating += a > 0;
-  }
-  std::printf("bridge altar: %zu live particles, %d draw calls, %.2f heap allocations a frame,"
-              " in %d of 300 frames (target 0: %s)\n",
-              e.particles().particleCount(), renderer.drawCalls(), double(n) / 300, allocating,
-              n == 0 ? "met" : "MISSED");
 }
 
 }  // namespace
@@ -525,38 +468,45 @@ int main() {
                   opts.windowW, opts.windowH, info.name, SDL_GetCurrentVideoDriver(), kFrames,
                   kWarmupFrames);
       EngineVariant eng(engine, win.renderer(), work);
-      PlainVariant one(win.renderer(), dir, work, false), batch(win.renderer(), dir, work, true);
-      Figures fe{"engine"}, fo{"plain, one a draw"}, fb{"plain, geometry"};
-      for (int i = 0; i < kFillSteps; ++i) eng.fill(), one.fill(), batch.fill();
+      PlainVariant batch(win.renderer(), dir, work, true), one(win.renderer(), dir, work, false);
+      Figures fe{"engine"}, fb{"plain, geometry"}, fo{"plain, one a draw"};
+      for (int i = 0; i < kFillSteps; ++i) eng.fill(), batch.fill(), one.fill();
       for (int i = 0; i < kWarmupFrames; ++i)
-        eng.frame(nullptr), one.frame(nullptr), batch.frame(nullptr);
+        eng.frame(nullptr), batch.frame(nullptr), one.frame(nullptr);
       // Interleaved, so a slow spell of the machine falls on all three alike.
-      for (int i = 0; i < kFrames; ++i) eng.frame(&fe), one.frame(&fo), batch.frame(&fb);
-      eng.sum(fe), one.sum(fo), batch.sum(fb);
+      for (int i = 0; i < kFrames; ++i) eng.frame(&fe), batch.frame(&fb), one.frame(&fo);
+      eng.sum(fe), batch.sum(fb), one.sum(fo);
+      const bool same = fe.live == fb.live && std::fabs(fe.checksum - fb.checksum) < 1e-3 * fe.live;
       std::printf("particles: %zu / %zu / %zu live; checksums %.4f / %.4f / %.4f (%s)\n", fe.live,
-                  fo.live, fb.live, fe.checksum, fo.checksum, fb.checksum,
-                  fe.live == fo.live && std::fabs(fe.checksum - fo.checksum) < 1e-3 * fe.live
-                      ? "same work"
-                      : "DIFFERENT WORK");
-      for (const Figures* f : {&fe, &fo, &fb}) print(*f);
-      // Timing targets are printed, not enforced: the flush, most of the CPU side here, is the
-      // driver's and moves by a few per cent from run to run.
-      const double cpu = median(fe.cpu) / median(fo.cpu);
-      ratio("cpu side engine / plain one a draw", cpu, 1.0);
-      std::printf("%-44s %.3f (aimed at 0.80 or less: %s)\n", "", cpu, cpu <= 0.8 ? "met" : "not met");
-      std::printf("%-44s %.2f\n", "cpu side engine / plain geometry", median(fe.cpu) / median(fb.cpu));
-      std::printf("%-44s %.2f / %.2f\n", "update + draw calls engine / plain one, geometry",
-                  median(fe.own) / median(fo.own), median(fe.own) / median(fb.own));
-      // The present, most of the whole frame, is the rasteriser drawing the same pixels for
-      // every variant; between the two plain ones it moves by up to about 1%, so "no worse"
-      // is within that.
-      const double whole = median(fe.whole) / median(fo.whole);
-      std::printf("%-44s %.3f (target no worse, within 1%%: %s)\n",
-                  "whole frame engine / plain one a draw", whole, whole <= 1.01 ? "met" : "MISSED");
-      std::printf("%-44s %.3f (the same pixels)\n", "whole frame plain geometry / plain one",
-                  median(fb.whole) / median(fo.whole));
-      rc = ratio("heap allocations a frame, engine", double(fe.allocations) / kFrames, 0) ? 0 : 1;
-      altarAllocations(win.renderer(), dir / "data");
+                  fb.live, fo.live, fe.checksum, fb.checksum, fo.checksum,
+                  same ? "same work" : "DIFFERENT WORK");
+      countAllocations(eng, fe, kAllocationFrames);
+      countAllocations(batch, fb, kAllocationFrames);
+      countAllocations(one, fo, kAllocationFrames);
+      for (const Figures* f : {&fe, &fb, &fo}) print(*f);
+
+      // Like for like: the plain variant that batches the particles as the engine does.
+      // The flush, most of the CPU side, is the driver's, and moves by a few per cent.
+      bench::Targets targets;
+      targets.check("the same work", same);
+      targets.atMost("cpu side, engine / plain geometry", median(fe.cpu) / median(fb.cpu), 1.0);
+      targets.atMost("update + draw calls, engine / plain geometry",
+                     median(fe.own) / median(fb.own), 1.2);
+      targets.atMost("particle update, engine / plain", median(fe.particles) / median(fb.particles),
+                     2.0);
+      // The present is the rasteriser drawing the same pixels from the same batches; the
+      // engine's can only be slower by drawing more (overdraw, a pass more). Between the
+      // two plain variants, with different batches, it is shown beside for its spread.
+      targets.atMost("present, engine / plain geometry", median(fe.present) / median(fb.present),
+                     1.02);
+      std::printf("%-52s %.3f / %.3f\n", "beside: present, plain one a draw / geometry; cpu side",
+                  median(fo.present) / median(fb.present), median(fo.cpu) / median(fb.cpu));
+      // Most of the whole frame is that present, so the whole frame's ratio cannot show what
+      // the CPU side's and the present's do not: it is printed, not checked.
+      std::printf("%-52s %.3f (the present is %.0f%% of it)\n", "whole frame, engine / plain geometry",
+                  median(fe.whole) / median(fb.whole), 100 * median(fe.present) / median(fe.whole));
+      targets.atMost("heap allocations a frame, the engine's own", fe.ownAllocations, 0);
+      rc = targets.finish();
     } else {
       for (const auto& line : engine.console().lines()) std::fprintf(stderr, "%s\n", line.c_str());
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench.h"
 #include "engine/runtime/engine.h"
 
 namespace {
@@ -48,7 +49,10 @@ int main() {
     us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
   std::sort(us.begin(), us.end());
-  std::printf("scene change: median %.1f us, worst %.1f us over %zu changes (target: under 1 ms)\n",
-              us[us.size() / 2], us.back(), us.size());
-  return 0;
+  std::printf("scene change: median %.1f us, worst %.1f us over %zu changes\n", us[us.size() / 2],
+              us.back(), us.size());
+  // The worst of a thousand is the machine's: another process taking the core shows there.
+  bench::Targets targets;
+  targets.atMost("a change and its frame, median ms", us[us.size() / 2] / 1000, 1.0);
+  return targets.finish();
 }

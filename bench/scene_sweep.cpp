@@ -1,9 +1,12 @@
 // The scene sweep: every registered screen in turn, twice, through the real window and
 // renderer on the stand-in pack (build/standin-pack beside this executable), on the
 // virtual clock as fast as frames draw. For each screen: its median frame, its first frame
-// shown (without the change), the frames held before it while its pictures were made (how
-// many, the longest) and the change's own work (old screen out, new one in, the save handed
-// over); then the targets over the sweep and the resident memory after each pass.
+// shown (timed whole: the change, when it ran in that frame, included), how long after the
+// change's start it was shown, the frames held before it while its pictures were made
+// (how many, the longest) and the change's own work (from its start to the end of its step:
+// the old screen's exit, destroy and freeing, the new one's making, the save handed over;
+// not the frame's drawing); then the targets over the sweep and the resident memory after
+// each pass. Waits on picture decodes count nowhere: a paced loop sleeps there.
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/sdl_loop.h"
 #include "game/shell/game.h"
+#include "bench.h"
 #include "sk_source_dir.h"
 
 namespace fs = std::filesystem;
@@ -44,40 +48,25 @@ double statusMiB(const char* key) {
   return 0;
 }
 
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-  return v[v.size() / 2];
-}
+using bench::median;
 
 // One stay on a screen: the change that brought it, its first frame, the frames after.
 struct Stay {
   std::string scene;
   double changeMs = 0;       // the change's own work
-  double firstMs = -1;       // the frame that first showed it (less the change, if it was that one)
+  double firstMs = -1;       // the frame that first showed it, whole
+  double shownAfterMs = -1;  // from the change's start to the end of that frame
   double firstDrawMs = 0;    // of which the draw calls
   int held = 0;              // frames before it, held back while its pictures were made
-  double heldMaxMs = 0;      // the longest of those (less the change)
+  double heldMaxMs = 0;      // the longest of those
   std::vector<double> rest;  // every later frame
 };
-
-std::string packDir() {
-  char self[4096];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "standin-pack";
-  self[n] = 0;
-  return (fs::path(self).parent_path() / "standin-pack").string();
-}
 
 }  // namespace
 
 int main() {
-  const std::string pack = packDir();
-  if (!fs::exists(fs::path(pack) / "standin-art.txt")) {
-    std::fprintf(stderr, "scene_sweep: no stand-in pack in %s (build the standin-pack target)\n",
-                 pack.c_str());
-    return 1;
-  }
+  const std::string pack = bench::standinPack("scene_sweep");
+  if (pack.empty()) return 1;
   sk::Options o;
   o.virtualClock = true;
   o.echoConsole = false;
@@ -103,23 +92,31 @@ int main() {
 
   sk::Engine& e = game.engine();
   std::vector<Stay> stays;
+  // The change's start, and the window's drawing and decode waits summed up to then.
   Clock::time_point changeStart;
-  double pendingChange = -1;
-  bool showing = true;  // the current stay's screen has been shown
-  auto chained = e.scenes().onChanged;
-  e.scenes().onChanging = [&](const std::string&) { changeStart = Clock::now(); };
-  e.scenes().onChanged = [&](const std::string& name) {
+  double drawnAtChange = 0, idleAtChange = 0;
+  bool changed = false;     // a change ran in the step being drawn
+  bool showing = true;      // the current stay's screen has been shown
+  auto drawn = [&] { return win.stats().submitMs + win.stats().presentMs; };
+  e.scenes().onChanging = [&](const std::string&) {
+    changeStart = Clock::now();
+    drawnAtChange = drawn(), idleAtChange = win.stats().idleMs;
+  };
+  e.scenes().onChanged = [&, chained = e.scenes().onChanged](const std::string& name) {
     if (chained) chained(name);  // the preload starts here: part of the change
-    pendingChange = msBetween(changeStart, Clock::now());
+    changed = true;
   };
   double lastSubmit = 0;
   win.onFrame = [&](sk::Engine& eng, double ms) {
+    const double now = msBetween(changeStart, Clock::now());
     const double submit = win.stats().submitMs - lastSubmit;
     lastSubmit = win.stats().submitMs;
-    if (pendingChange >= 0) {
-      stays.push_back({eng.scenes().currentName(), pendingChange, -1, 0, 0, 0, {}});
-      ms = std::max(0.0, ms - pendingChange);
-      pendingChange = -1;
+    // From the change's start, without what was drawn or waited for since.
+    const double sinceChange = now - (drawn() - drawnAtChange) - (win.stats().idleMs - idleAtChange);
+    if (changed) {
+      // The step's rest after the change is the change's too: the old screen is freed there.
+      stays.push_back({eng.scenes().currentName(), sinceChange, -1, -1, 0, 0, 0, {}});
+      changed = false;
       showing = false;
     }
     if (stays.empty()) return;
@@ -128,6 +125,7 @@ int main() {
       s.rest.push_back(ms);
     } else if (win.stats().lastShown) {
       s.firstMs = ms, s.firstDrawMs = submit;
+      s.shownAfterMs = now - (win.stats().idleMs - idleAtChange);
       showing = true;
     } else {
       ++s.held;
@@ -138,19 +136,17 @@ int main() {
   std::printf("scene sweep: %zu screens, %d ms each, %d passes, through the window on %s\n",
               screens.size(), kStayMs, kPasses, pack.c_str());
   std::vector<double> rss;
-  int status = 0;
+  bench::Targets targets;
   for (int pass = 0; pass < kPasses; ++pass) {
     sk::ScriptResult r = pass == 0 ? win.run(game, script) : win.runAgain(game, script);
-    if (r.failed) {
+    if (!targets.check("pass " + std::to_string(pass + 1) + " played", !r.failed))
       std::printf("pass %d FAILED: %s\n", pass + 1, r.messages.empty() ? "?" : r.messages.back().c_str());
-      status = 1;
-    }
     rss.push_back(statusMiB("VmRSS:"));
   }
 
   // Per screen, over both passes: median frame, first frames, the change's work.
   struct Row {
-    std::vector<double> frames, first, change, draw, heldMax;
+    std::vector<double> frames, first, shownAfter, change, draw, heldMax;
     std::vector<int> held;
   };
   std::map<std::string, Row> rows;
@@ -158,14 +154,15 @@ int main() {
     Row& r = rows[s.scene];
     r.frames.insert(r.frames.end(), s.rest.begin(), s.rest.end());
     r.first.push_back(s.firstMs);
+    r.shownAfter.push_back(s.shownAfterMs);
     r.change.push_back(s.changeMs);
     r.draw.push_back(s.firstDrawMs);
     r.held.push_back(s.held);
     r.heldMax.push_back(s.heldMaxMs);
   }
-  std::printf("%-26s %8s %16s %16s %18s %18s\n", "screen", "median", "first (1st/2nd)",
-              "change (1st/2nd)", "first's draw calls", "held: frames, max");
-  std::vector<double> changes;
+  std::printf("%-26s %8s %16s %16s %16s %18s %18s\n", "screen", "median", "first (1st/2nd)",
+              "shown after", "change (1st/2nd)", "first's draw calls", "held: frames, max");
+  std::vector<double> changes, shownAfter;
   std::vector<int> helds;
   int firstMissed = 0, heldMissed = 0, neverShown = 0;
   double worstRatio = 0, worstHeldRatio = 0;
@@ -173,10 +170,12 @@ int main() {
   for (auto& [scene, r] : rows) {
     const double med = median(r.frames);
     auto second = [](const auto& v) { return v.size() > 1 ? v[1] : 0; };
-    std::printf("%-26s %8.2f %7.2f/%-8.2f %7.3f/%-8.3f %8.2f/%-8.2f %3d/%-3d %5.2f/%-5.2f\n",
-                scene.c_str(), med, r.first[0], second(r.first), r.change[0], second(r.change),
-                r.draw[0], second(r.draw), r.held[0], second(r.held), r.heldMax[0], second(r.heldMax));
+    std::printf("%-26s %8.2f %7.2f/%-8.2f %7.2f/%-8.2f %7.3f/%-8.3f %8.2f/%-8.2f %3d/%-3d %5.2f/%-5.2f\n",
+                scene.c_str(), med, r.first[0], second(r.first), r.shownAfter[0], second(r.shownAfter),
+                r.change[0], second(r.change), r.draw[0], second(r.draw), r.held[0], second(r.held),
+                r.heldMax[0], second(r.heldMax));
     changes.insert(changes.end(), r.change.begin(), r.change.end());
+    shownAfter.insert(shownAfter.end(), r.shownAfter.begin(), r.shownAfter.end());
     helds.insert(helds.end(), r.held.begin(), r.held.end());
     for (std::size_t i = 0; i < r.first.size(); ++i) {
       if (r.first[i] < 0) ++neverShown;
@@ -190,23 +189,31 @@ int main() {
   }
   std::sort(changes.begin(), changes.end());
   const double changeMedian = median(changes), changeWorst = changes.empty() ? 0 : changes.back();
-  std::printf("\nchanges: %zu; the change's own work: median %.3f ms (target at most %.1f: %s),"
-              " worst %.3f ms (target at most %.1f: %s)\n",
-              changes.size(), changeMedian, kChangeMedianTarget,
-              changeMedian <= kChangeMedianTarget ? "met" : "MISSED", changeWorst, kChangeWorstTarget,
-              changeWorst <= kChangeWorstTarget ? "met" : "MISSED");
-  std::printf("first frames shown over %.0fx their screen's median: %d of %zu (worst %.1fx, %s): %s\n",
+  std::printf("\nchanges: %zu\n", changes.size());
+  targets.atMost("the change's own work, median ms", changeMedian, kChangeMedianTarget);
+  targets.atMost("the change's own work, worst ms", changeWorst, kChangeWorstTarget);
+  std::sort(shownAfter.begin(), shownAfter.end());
+  std::printf("shown after the change's start, waits on decodes left out: median %.2f"
+              " ms, worst %.2f ms\n",
+              median(shownAfter), shownAfter.empty() ? 0 : shownAfter.back());
+  std::printf("first frames shown over %.0fx their screen's median: %d of %zu (worst %.1fx, %s);"
+              " never shown: %d\n",
               kFirstFrameTarget, firstMissed, stays.size(), worstRatio, worstRatioScene.c_str(),
-              firstMissed == 0 && neverShown == 0 ? "met" : "MISSED");
+              neverShown);
+  targets.check("every first frame within " + std::to_string(int(kFirstFrameTarget)) +
+                    "x its screen's median",
+                firstMissed == 0 && neverShown == 0);
   std::sort(helds.begin(), helds.end());
-  std::printf("frames held before the first shown: median %d, worst %d; never shown: %d;"
-              " held frames over %.0fx the median: %d (worst %.1fx, %s): %s\n",
+  std::printf("frames held before the first shown: median %d, worst %d; held frames over %.0fx"
+              " the median: %d (worst %.1fx, %s)\n",
               helds.empty() ? 0 : helds[helds.size() / 2], helds.empty() ? 0 : helds.back(),
-              neverShown, kFirstFrameTarget, heldMissed, worstHeldRatio, worstHeldScene.c_str(),
-              heldMissed == 0 ? "met" : "MISSED");
+              kFirstFrameTarget, heldMissed, worstHeldRatio, worstHeldScene.c_str());
+  targets.check("every held frame within " + std::to_string(int(kFirstFrameTarget)) +
+                    "x its screen's median",
+                heldMissed == 0);
   for (int pass = 0; pass < kPasses; ++pass)
     std::printf("RSS after pass %d: %.1f MiB\n", pass + 1, rss[static_cast<std::size_t>(pass)]);
   std::error_code ec;
   fs::remove_all(o.dataDir, ec);
-  return status;
+  return targets.finish();
 }

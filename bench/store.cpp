@@ -1,7 +1,8 @@
 // Store benchmark: a save after changing 20 of the game's 339 keys (the handover the frame
 // pays, and the wait until it is durable, as suspend and exit pay), and a full load (open,
 // check and read) of 339 keys, on this machine's disk in a fresh temporary folder.
-// Prints the median and the worst of 200 runs of each.
+// Prints the median and the worst of 200 runs of each. The frame pays the handover, so
+// its worst is held to a tenth of a frame at 30 a second.
 #include "engine/store/store.h"
 
 #include <stdlib.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench.h"
 #include "engine/system/console.h"
 
 namespace {
@@ -27,10 +29,14 @@ double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void report(const char* what, std::vector<double> ms) {
+constexpr double kHandoverWorstMs = 1000.0 / 30 / 10;
+
+// Prints the median and the worst; returns the worst.
+double report(const char* what, std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
   std::printf("%-38s median %7.3f ms   worst %7.3f ms   (%d runs)\n", what, ms[ms.size() / 2],
               ms.back(), static_cast<int>(ms.size()));
+  return ms.back();
 }
 
 // Keys shaped like the game's: flags, positions and slot texts.
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
   const std::string dir = tmpl;
   sk::Console console;
   int failures = 0;
+  double handoverWorst = 0;
 
   {
     auto store = sk::Store::open(dir, "settings", console);
@@ -71,7 +78,7 @@ int main(int argc, char** argv) {
       if (!store->waitSaved()) ++failures;
       durable.push_back(msSince(start));
     }
-    report("save handed over, 20 of 339 changed:", handovers);
+    handoverWorst = report("save handed over, 20 of 339 changed:", handovers);
     report("the same until durable:", durable);
   }
 
@@ -86,6 +93,8 @@ int main(int argc, char** argv) {
   report("full load of 339 keys:", loads);
 
   std::filesystem::remove_all(dir);
-  if (failures) std::printf("store bench: %d runs failed\n", failures);
-  return failures ? 1 : 0;
+  bench::Targets targets;
+  targets.atMost("runs failed", failures, 0);
+  targets.atMost("save handed over, worst ms", handoverWorst, kHandoverWorstMs);
+  return targets.finish();
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr double kRadians = M_PI / 180.0;
 constexpr float kRadiansF = float(kRadians), kDegrees = float(180.0 / M_PI);
 constexpr float kMarkerSize = 6;
+constexpr std::size_t kReservedAtMost = 1024;  // particles an attachment makes room for
 
 // A uniform fraction in [0, 1) from the top 53 bits: the same on every platform.
 double uniform(std::mt19937_64& random) { return double(random() >> 11) * 0x1.0p-53; }
@@ -31,17 +32,23 @@ float phased(float start, float in, const std::optional<float>& out, float outDe
 // Degrees, 0 up and clockwise, of a direction in screen space (y down).
 float headingOf(float vx, float vy) { return std::atan2(vx, -vy) * kDegrees; }
 
-}  // namespace
-
-// Float throughout: a frame needs no more, and the update stays as cheap as plain code.
-void placeParticle(Particle& p) {
-  const ParticleProps& props = *p.props;
+// The pivot's place and the turn at the particle's age, which is all that moves of a
+// gliding one; returns the age in seconds. Float throughout: a frame needs no more, and
+// the update stays as cheap as plain code.
+[[gnu::always_inline]] inline float glide(Particle& p, const ParticleProps& props) {
   const float t = float(double(p.age) * 1e-6);
   const float dist = p.speed * t + 0.5f * p.speedChange * t * t;
   p.x = p.bornX + p.dirX * dist;
   p.y = p.bornY + p.dirY * dist + 0.5f * p.pull * t * t;
-
   p.rotation = p.rotation0 + props.rotationChange * t;
+  return t;
+}
+
+}  // namespace
+
+void placeParticle(Particle& p) {
+  const ParticleProps& props = *p.props;
+  const float t = glide(p, props);
   if (p.glides) {
     p.cx = p.x;
     p.cy = p.y;
@@ -91,6 +98,9 @@ bool Emitter::attach(std::shared_ptr<ParticleType> type, float rate, Micros dura
                      Micros delay) {
   if (!type || !(rate > 0) || duration <= 0 || delay < 0) return false;
   Attachment a{std::move(type), rate, duration, delay, {}};
+  // Room for as many as live at once at this rate, so that a steady run never grows it.
+  const double alive = std::ceil(rate * double(a.type->props().lifetime) * 1e-6) + 1;
+  a.live.reserve(std::size_t(std::min(alive, double(kReservedAtMost))));
   a.starting = running_;  // a type attached to a running emitter joins at once
   attached_.push_back(std::move(a));
   return true;
@@ -112,20 +122,21 @@ void Emitter::stop() {
 void Emitter::clearParticles() {
   for (auto& a : attached_) {
     a.live.clear();
+    a.head = 0;
     a.held.clear();
   }
 }
 
 std::size_t Emitter::particleCount() const {
   std::size_t n = 0;
-  for (const auto& a : attached_) n += a.live.size();
+  for (const auto& a : attached_) n += living(a).size();
   return n;
 }
 
 std::vector<const Particle*> Emitter::particles() const {
   std::vector<const Particle*> out;
   for (const auto& a : attached_)
-    for (const auto& p : a.live) out.push_back(&p);
+    for (const auto& p : living(a)) out.push_back(&p);
   return out;
 }
 
@@ -141,14 +152,10 @@ void Emitter::advance(Micros from, Micros to, std::mt19937_64& random) {
   const Micros dt = std::max<Micros>(0, to - from);
   toStage_ = parent() ? parent()->worldTransform() : Affine{};
   for (auto& a : attached_) {
-    std::erase_if(a.live, [&](Particle& p) {
-      p.age += dt;
-      if (p.age >= p.props->lifetime) return true;
-      placeParticle(p);
-      return p.props->killOutside && offScreen(p);
-    });
+    age(a, dt);
     // Particles stay in birth order, so the sets before the oldest one's are unused.
-    const ParticleProps* oldest = a.live.empty() ? nullptr : a.live.front().props;
+    const auto alive = living(a);
+    const ParticleProps* oldest = alive.empty() ? nullptr : alive.front().props;
     std::size_t unused = 0;
     while (unused + 1 < a.held.size() && a.held[unused].get() != oldest) ++unused;
     if (unused > 0) a.held.erase(a.held.begin(), a.held.begin() + std::ptrdiff_t(unused));
@@ -172,6 +179,42 @@ void Emitter::advance(Micros from, Micros to, std::mt19937_64& random) {
   for (; bursts_ > 0; --bursts_)
     for (auto& a : attached_)
       for (long n = std::max(1L, std::lround(a.rate)); n > 0; --n) birth(a, 0, random);
+}
+
+void Emitter::age(Attachment& a, Micros dt) {
+  auto dies = [&](Particle& p) {
+    p.age += dt;
+    const ParticleProps& props = *p.props;
+    if (p.age >= props.lifetime) return true;
+    if (p.glides) {  // placeParticle's short way, inline
+      glide(p, props);
+      p.cx = p.x;
+      p.cy = p.y;
+    } else {
+      placeParticle(p);
+    }
+    return props.killOutside && offScreen(p);
+  };
+  std::vector<Particle>& v = a.live;
+  std::size_t i = a.head;
+  while (i < v.size() && dies(v[i])) ++i;
+  a.head = i;
+  // A death out of order (a particle off the screen, or a shorter life among longer ones)
+  // closes its gap the usual way.
+  if (i < v.size()) {
+    auto out = std::find_if(v.begin() + std::ptrdiff_t(i) + 1, v.end(), dies);
+    if (out != v.end()) {
+      for (auto it = out + 1; it != v.end(); ++it)
+        if (!dies(*it)) *out++ = *it;
+      v.erase(out, v.end());
+    }
+  }
+  if (a.head > 0 && a.head * 2 >= v.size()) dropDead(a);  // each survivor moves once at most
+}
+
+void Emitter::dropDead(Attachment& a) {
+  a.live.erase(a.live.begin(), a.live.begin() + std::ptrdiff_t(a.head));
+  a.head = 0;
 }
 
 void Emitter::emitDue(Attachment& a, Micros to, std::mt19937_64& random) {
@@ -249,6 +292,8 @@ void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
              props->scaleInSpeed == 0 && !props->scaleOutSpeed && !props->maxScale &&
              props->xReference == 0 && props->yReference == 0;
   if (props->killOutside && offScreen(p)) return;
+  // The dead go before the list grows, so a steady emitter's list stops growing.
+  if (a.live.size() == a.live.capacity() && a.head > 0) dropDead(a);
   a.live.push_back(p);
 }
 
@@ -264,7 +309,7 @@ void Emitter::overlayImages(std::vector<const std::string*>& out) const {
 void Emitter::overlaySprites(std::vector<Sprite>& out) const {
   if (!visible) return;
   for (const auto& a : attached_) {
-    for (const auto& p : a.live) {
+    for (const auto& p : living(a)) {
       const float shown = p.alpha * alpha;
       if (shown <= 0 || p.w <= 0 || p.h <= 0) continue;
       const ParticleProps& props = *p.props;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "engine/display/display.h"
@@ -82,7 +83,10 @@ class Emitter : public DisplayObject {
     std::shared_ptr<ParticleType> type;
     double rate;
     Micros duration, delay;
-    std::vector<Particle> live;  // in birth order
+    // In birth order from `head` on: those before it have died. The oldest die first as a
+    // rule, so most deaths only move `head`, and no living particle is copied for them.
+    std::vector<Particle> live;
+    std::size_t head = 0;
     // The property sets living particles were born with, oldest first.
     std::vector<std::shared_ptr<const ParticleProps>> held;
     bool starting = false;  // begins its run at the next update
@@ -91,6 +95,12 @@ class Emitter : public DisplayObject {
     std::int64_t next = 0;  // index of the next birth in this cycle
   };
 
+  static std::span<Particle> living(Attachment& a) { return std::span(a.live).subspan(a.head); }
+  static std::span<const Particle> living(const Attachment& a) {
+    return std::span(a.live).subspan(a.head);
+  }
+  void age(Attachment& a, Micros dt);
+  static void dropDead(Attachment& a);
   void emitDue(Attachment& a, Micros to, std::mt19937_64& random);
   void birth(Attachment& a, Micros age, std::mt19937_64& random);
   // Wholly outside the screen, by the parent group's transform at this update.

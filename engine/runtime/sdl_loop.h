@@ -72,8 +72,10 @@ void runFrame(Engine& engine, SDL_Renderer* sdl, SdlRenderer& renderer, int step
 
 // A script played through the real window, renderer and image decoding: every engine
 // frame of the run is drawn and presented as soon as it is stepped, with no waits, so the
-// run keeps the virtual clock and gives what headless gives. Engines a restart builds are
-// drawn too. Needs an engine built with Options::virtualClock for sounds to match.
+// run keeps the virtual clock and gives what headless gives. Its renderer is set up as
+// play's and counts a hold in frames of that clock, so no screen is held longer than a
+// player's would be. Engines a restart builds are drawn too. Needs an engine built with
+// Options::virtualClock for sounds to match.
 class ScriptWindow {
  public:
   // Opens SDL video and the window; failures are one console line and ok() false.

@@ -100,7 +100,7 @@ class Runner {
 
   // A message may quote the script's own bytes: it reaches the terminal as a console line.
   void say(const std::string& what) {
-    result_.messages.push_back(excerptMiddle(name_ + ":" + std::to_string(line_) + ": " + what, Console::kMaxLineLength));
+    result_.messages.push_back(excerptMiddle(shownPath(name_) + ":" + std::to_string(line_) + ": " + what, Console::kMaxLineLength));
   }
   void fail(const std::string& what) {
     result_.failed = 1;
@@ -348,7 +348,7 @@ ScriptResult runScript(ScriptHost& host, const std::string& file) {
   if (!in) {
     ScriptResult r;
     r.failed = 1;
-    r.messages.push_back(excerptMiddle(file + ": cannot read the script", Console::kMaxLineLength));
+    r.messages.push_back(shownPath(file) + ": cannot read the script");
     return r;
   }
   std::stringstream ss;

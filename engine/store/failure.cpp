@@ -32,6 +32,7 @@ std::string plainReason(int rc, int sysErrno, const std::string& message) {
       case EIO: return "the disk could not be read or written";
       default: return std::strerror(sysErrno);
     }
+    if (rc == SQLITE_READONLY_DIRECTORY) return "its folder may only be read";
     if (primary == SQLITE_READONLY) return "it may only be read";
   }
   return message;

@@ -355,11 +355,11 @@ std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& na
   if (result == Connect::kDamaged) {
     std::string aside, moveWhy;
     if (!moveAside(store->path_, aside, moveWhy)) {
-      store->log("store: " + store->path_ + " cannot be read (" + why + ") nor moved aside (" +
+      store->log("store: " + shownPath(store->path_) + " cannot be read (" + why + ") nor moved aside (" +
                  moveWhy + "); it is left as it is and nothing will be saved");
       return store;
     }
-    store->log("store: " + store->path_ + " cannot be read (" + why + "); moved it to " + aside +
+    store->log("store: " + shownPath(store->path_) + " cannot be read (" + why + "); moved it to " + shownPath(aside) +
                " and started empty");
     result = store->connect(why);
   }
@@ -368,14 +368,14 @@ std::unique_ptr<Store> Store::open(const std::string& dir, const std::string& na
     std::string readWhy;
     if (store->readOnly(readWhy)) {
       store->readOnly_ = true;
-      store->log("store: " + store->path_ + " cannot be written (" + why +
+      store->log("store: " + shownPath(store->path_) + " cannot be written (" + why +
                  "); playing on with the saved progress, nothing will be saved");
       return store;
     }
     why += "; read-only: " + readWhy;
   }
   if (result != Connect::kOk) {
-    store->log("store: cannot open " + store->path_ + " (" + why + "); nothing will be saved");
+    store->log("store: cannot open " + shownPath(store->path_) + " (" + why + "); nothing will be saved");
     return store;
   }
   store->writer_ = std::make_unique<Writer>(*store->db_, store->values_);
@@ -541,7 +541,7 @@ bool Store::setIfAbsent(const std::string& key, StoreValue v) {
 bool Store::save() {
   if (readOnly_) return false;  // said once at the open
   if (!writer_) {
-    log("store: not saved: " + path_ + " is not open");
+    log("store: not saved: " + shownPath(path_) + " is not open");
     return false;
   }
   collect();  // a failed commit's keys go with this handover
@@ -579,7 +579,7 @@ bool Store::collect() {
     std::string keys = kept == 0   ? "a later save carries its keys"
                        : kept == 1 ? "1 changed key kept for the next save"
                                    : std::to_string(kept) + " changed keys kept for the next save";
-    log("store: not saved to " + path_ + ": " + f.why + "; " + keys);
+    log("store: not saved to " + shownPath(path_) + ": " + f.why + "; " + keys);
   }
   return failures.empty();
 }

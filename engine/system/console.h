@@ -38,5 +38,9 @@ std::string excerpt(std::string_view value, std::size_t max = 80);
 // its middle: "start... (N bytes left out) ...end". For a line naming a path, whose
 // last part (the file) and what follows it matter most.
 std::string excerptMiddle(std::string_view value, std::size_t max);
+// A path as a line names it: whole up to kPathShown bytes, else cut in its middle, so
+// that two of them and what is said about them fit one console line.
+constexpr std::size_t kPathShown = 400;
+inline std::string shownPath(std::string_view path) { return excerptMiddle(path, kPathShown); }
 
 }  // namespace sk

@@ -56,6 +56,7 @@ struct Track {
   Prop prop;
   float from = 0, to = 0;
 };
+constexpr std::size_t kTracks = 6;  // one for each field of TweenTo
 
 }  // namespace
 
@@ -65,7 +66,7 @@ struct Item : Task {
   bool cancelled = false;
   std::uint64_t seq = 0;
   Micros due = 0;  // call: when it runs; tween: when it ends
-  std::function<void()> fn;
+  Callback fn;
   // tween only
   std::weak_ptr<DisplayObject> target;
   Micros begin = 0;
@@ -122,38 +123,67 @@ struct Scheduler::Impl {
   std::vector<std::shared_ptr<Item>> due, running;
   std::vector<int> ids;
   // Finished items no handle refers to any more; a held one is never reused, so its
-  // holder's cancel cannot reach the work that took its place.
+  // holder's cancel cannot reach the work that took its place. Finished ones still held
+  // (a registry keeps the last handle under each name) wait until they are let go.
   static constexpr std::size_t kSpare = 64;
-  std::vector<std::shared_ptr<Item>> spare;
+  std::vector<std::shared_ptr<Item>> spare, held;
+
+  // Room for a busy screen made up front, spares included, so that a screen's first
+  // rounds of work (a pulse's, before its first items come back) allocate nothing.
+  Impl() {
+    for (auto* v : {&items, &due, &running, &spare, &held}) v->reserve(kSpare);
+    while (spare.size() < kSpare) spare.push_back(fresh());
+  }
+
+  static std::shared_ptr<Item> fresh() {
+    auto item = std::make_shared<Item>();
+    item->tracks.reserve(kTracks);
+    return item;
+  }
 
   std::shared_ptr<Item> make() {
-    if (spare.empty()) return std::make_shared<Item>();
+    if (spare.empty()) return fresh();
     auto item = std::move(spare.back());
     spare.pop_back();
     return item;
   }
 
+  // A finished item to the spares when nothing else holds it, else to the held ones;
+  // when neither has room it is let go.
+  void recycle(std::shared_ptr<Item>& i) {
+    auto& to = i.use_count() == 1 ? spare : held;
+    if (to.size() < kSpare) to.push_back(std::move(i));
+  }
+
   void prune() {
-    const std::size_t before = spare.size();
+    const std::size_t spareBefore = spare.size();
+    std::erase_if(held, [&](std::shared_ptr<Item>& i) {
+      if (i.use_count() > 1) return false;
+      recycle(i);
+      return true;
+    });
+    const std::size_t heldBefore = held.size();
     auto kept = items.begin();
     for (auto& i : items) {
       if (i->pending()) {
         if (&*kept != &i) *kept = std::move(i);
         ++kept;
-      } else if (i.use_count() == 1 && spare.size() < kSpare) {
-        spare.push_back(std::move(i));
+      } else {
+        recycle(i);
       }
     }
     items.erase(kept, items.end());
-    // What a cancelled call still captures goes now, as it would with the item.
-    for (std::size_t k = before; k < spare.size(); ++k) spare[k]->reset();
+    // What a cancelled call still captures goes now, as it would with the item; after the
+    // lists are settled, since a capture's destructor may make new work.
+    for (std::size_t k = spareBefore; k < spare.size(); ++k) spare[k]->reset();
+    for (std::size_t k = heldBefore; k < held.size(); ++k) held[k]->fn = nullptr;
   }
 };
 
 Scheduler::Scheduler() : impl_(std::make_unique<Impl>()) {}
 Scheduler::~Scheduler() = default;
 
-TaskHandle Scheduler::after(Micros delay, std::function<void()> fn) {
+TaskHandle Scheduler::after(Micros delay, Callback fn) {
   auto item = impl_->make();
   item->seq = impl_->nextSeq++;
   item->due = now_ + std::max<Micros>(0, delay);

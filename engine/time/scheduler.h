@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/time/callback.h"
+
 namespace sk {
 
 using Micros = std::int64_t;
@@ -43,7 +45,7 @@ struct TweenOptions {
   Micros time = 500000;
   Micros delay = 0;
   Easing easing = Easing::Linear;
-  std::function<void()> onComplete;
+  Callback onComplete;
 };
 
 class Scheduler {
@@ -58,7 +60,7 @@ class Scheduler {
   // Moves the clock forward (never back) before a frame's work; runFrame does it too.
   void setNow(Micros t) { now_ = t > now_ ? t : now_; }
 
-  TaskHandle after(Micros delay, std::function<void()> fn);
+  TaskHandle after(Micros delay, Callback fn);
   TaskHandle tween(const std::shared_ptr<DisplayObject>& target, const TweenTo& to,
                    TweenOptions opts);
 

@@ -29,7 +29,8 @@ void runHalf(const std::shared_ptr<PulseLoop>& loop, std::size_t half) {
     // The last step's completion starts the other half, so the steps ending with it have
     // already reached their values when the next half takes them as its start.
     if (k + 1 == steps.size()) opts.onComplete = [loop, half] { runHalf(loop, 1 - half); };
-    g.transitionStash().put(steps[k].key, g.engine().time().tween(steps[k].target.lock(), steps[k].to, opts));
+    g.transitionStash().put(steps[k].key,
+                            g.engine().time().tween(steps[k].target.lock(), steps[k].to, std::move(opts)));
   }
 }
 

@@ -89,6 +89,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlags{{"--no-such-flag"}, "The following argument was not expected: --no-such-flag"},
         BadFlags{{"stray"}, "The following argument was not expected: stray"}));
 
+// The name and the version the build sets (1.8), with the commit when built from a
+// checkout; nothing opened or written.
+TEST(VersionFlag, PrintsTheNameAndVersionAndExitsZero) {
+  sk::testing::TempFolder home;
+  Outcome r = runGame({"--version"}, {{"HOME", home.path()}, {"XDG_DATA_HOME", home.path() + "/xdg"}});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  const std::string name = "Shardkeep 1.8";
+  ASSERT_EQ(r.out.rfind(name, 0), 0u) << r.out;
+  const std::string rest = r.out.substr(name.size());
+  // " (g1a2b3c4)" or " (v1.8-3-g1a2b3c4-dirty)" after it, or nothing from a tarball.
+  EXPECT_TRUE(rest == "\n" || (rest.size() > 4 && rest.rfind(" (", 0) == 0 && rest.substr(rest.size() - 2) == ")\n"))
+      << r.out;
+  EXPECT_EQ(home.files(), std::vector<std::string>{});
+}
+
 // A progress file is read whole before the store opens: a bad line writes nothing.
 TEST(ProgressFlag, ABadLineIsOneLineAndNothingWritten) {
   sk::testing::TempFolder data, files;

@@ -16,7 +16,7 @@ namespace sk::app::testing {
 namespace {
 
 // Forks and execs the game with its standard output and error on out and err.
-pid_t spawn(const std::vector<std::string>& args, const Env& env, int out, int err,
+pid_t spawn(const std::string& program, const std::vector<std::string>& args, const Env& env, int out, int err,
             const std::vector<int>& closeInChild) {
   pid_t pid = ::fork();
   if (pid != 0) return pid;
@@ -30,12 +30,12 @@ pid_t spawn(const std::vector<std::string>& args, const Env& env, int out, int e
       ::unsetenv(name.c_str());
   }
   std::vector<char*> argv;
-  std::string bin = SK_GAME_BINARY;
+  std::string bin = program;
   argv.push_back(bin.data());
   std::vector<std::string> copy = args;
   for (std::string& a : copy) argv.push_back(a.data());
   argv.push_back(nullptr);
-  ::execv(bin.c_str(), argv.data());
+  ::execvp(bin.c_str(), argv.data());
   ::_exit(127);
 }
 
@@ -44,7 +44,7 @@ pid_t spawn(const std::vector<std::string>& args, const Env& env, int out, int e
 Started startGame(const std::vector<std::string>& args, const Env& env) {
   int null = ::open("/dev/null", O_WRONLY);
   Started s;
-  s.pid = spawn(args, env, null, null, {null});
+  s.pid = spawn(SK_GAME_BINARY, args, env, null, null, {null});
   ::close(null);
   return s;
 }
@@ -61,7 +61,7 @@ Reading startReading(const std::vector<std::string>& args, const Env& env) {
   if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
   int null = ::open("/dev/null", O_WRONLY);
   Reading r;
-  r.pid = spawn(args, env, out[1], null, {out[0], out[1], null});
+  r.pid = spawn(SK_GAME_BINARY, args, env, out[1], null, {out[0], out[1], null});
   ::close(out[1]);
   ::close(null);
   r.out = out[0];
@@ -124,10 +124,12 @@ Outcome finish(Reading& r, int ms) {
   return o;
 }
 
-Outcome runGame(const std::vector<std::string>& args, const Env& env) {
+Outcome runGame(const std::vector<std::string>& args, const Env& env) { return runProgram(SK_GAME_BINARY, args, env); }
+
+Outcome runProgram(const std::string& program, const std::vector<std::string>& args, const Env& env) {
   int out[2], err[2];
   if (::pipe(out) != 0 || ::pipe(err) != 0) throw std::runtime_error("pipe failed");
-  pid_t pid = spawn(args, env, out[1], err[1], {out[0], out[1], err[0], err[1]});
+  pid_t pid = spawn(program, args, env, out[1], err[1], {out[0], out[1], err[0], err[1]});
   ::close(out[1]);
   ::close(err[1]);
   Outcome r;

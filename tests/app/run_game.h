@@ -19,6 +19,8 @@ using Env = std::map<std::string, std::optional<std::string>>;
 
 // env: a value sets the variable, nullopt removes it.
 Outcome runGame(const std::vector<std::string>& args, const Env& env = {});
+// The same for another program, found on PATH (a shell that sets up a place for the game).
+Outcome runProgram(const std::string& program, const std::vector<std::string>& args, const Env& env = {});
 
 // A copy started and left running; its output goes nowhere.
 struct Started {

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
@@ -23,6 +24,24 @@ constexpr int kChunkFrames = 1024;
 // The warmer skips files bigger on disk than this share of the cache: compressed about
 // tenfold, one would take a third of it.
 constexpr std::size_t kWarmShareOfBudget = 32;
+
+// The files each of the mixer's sound decoders reads, by the decoder's name.
+struct DecoderFiles {
+  const char* decoder;
+  const char* extensions[4];  // the rest null
+};
+const DecoderFiles kDecoderFiles[] = {
+    {"WAVE", {".wav"}},          {"AIFF", {".aiff", ".aif", ".aifc"}}, {"VOC", {".voc"}},
+    {"MP3", {".mp3"}},           {"OGG", {".ogg", ".oga"}},            {"FLAC", {".flac"}},
+    {"OPUS", {".opus"}},         {"MID", {".mid", ".midi"}},           {"MIDI", {".mid", ".midi"}},
+    {"MOD", {".mod", ".xm", ".s3m", ".it"}},
+};
+
+std::string lowerExtension(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
 
 }  // namespace
 
@@ -59,7 +78,17 @@ std::unique_ptr<SdlAudio> SdlAudio::open(Console& console, const Scheduler& cloc
 
 SdlAudio::SdlAudio(Console& console, const Scheduler& clock, Micros nominalLength,
                    SoundResolver resolver, std::size_t soundBudget)
-    : ChannelAudio(console, clock, nominalLength, std::move(resolver)), budget_(soundBudget) {}
+    : ChannelAudio(console, clock, nominalLength, std::move(resolver)), budget_(soundBudget) {
+  for (int i = 0; i < Mix_GetNumChunkDecoders(); ++i) {
+    const std::string name = Mix_GetChunkDecoder(i);
+    for (const DecoderFiles& d : kDecoderFiles)
+      if (name == d.decoder)
+        for (const char* ext : d.extensions)
+          if (ext) extensions_.insert(ext);
+  }
+}
+
+bool SdlAudio::playsExtension(const std::string& path) const { return extensions_.count(lowerExtension(path)) > 0; }
 
 SdlAudio::~SdlAudio() {
   stopWarming();
@@ -158,6 +187,7 @@ void SdlAudio::warm(std::vector<SoundFile> files) {
   const std::uintmax_t biggest = budget_ / kWarmShareOfBudget;
   std::lock_guard<std::mutex> lock(warmMutex_);
   for (SoundFile& f : files) {
+    if (!playsExtension(f.second)) continue;  // the mixer would only refuse it
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(f.second, ec);
     if (!ec && size <= biggest && !chunks_.count(f.second)) toWarm_.push_back(std::move(f));

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -44,8 +45,12 @@ class SdlAudio : public ChannelAudio {
   using SoundFile = std::pair<std::string, std::string>;
   // Decodes these sounds on a worker thread, in order, into the cache while it has room, so
   // a screen's loads later take no decode. A load of one still waiting is decoded at once
-  // instead, and one being decoded waits for it: no file is decoded twice.
+  // instead, and one being decoded waits for it: no file is decoded twice. Only files whose
+  // extension one of the mixer's decoders reads are taken (not a folder's .keep or notes).
   void warm(std::vector<SoundFile> files);
+  // True when path ends in an extension the mixer's sound decoders read (.wav, .mp3...),
+  // in any case.
+  bool playsExtension(const std::string& path) const;
   // Waits until every sound handed to warm() is decoded or given up.
   void awaitWarm();
 
@@ -79,6 +84,7 @@ class SdlAudio : public ChannelAudio {
     std::list<std::string>::iterator slot;  // in unheld_ while holders == 0
   };
   std::size_t budget_;
+  std::set<std::string> extensions_;  // lower case, with the dot: what the decoders read
   std::unordered_map<std::string, Chunk> chunks_;  // by path on disk
   std::unordered_map<const Mix_Chunk*, std::string> pathOf_;
   std::list<std::string> unheld_;  // most recently let go first

@@ -1,13 +1,14 @@
 // SdlRenderer: a depth-first walk of the stage composing each object's transform and
 // alpha, then one SDL draw call per image, rectangle and text line, and one per run of
-// sprites sharing a texture and blend. Transforms without shear go through
-// SDL_RenderCopyExF; anything else, and every sprite, becomes two triangles.
+// sprites sharing a texture and blend, with the textures Residency gives. Transforms
+// without shear go through SDL_RenderCopyExF; anything else, and every sprite, becomes two
+// triangles.
 #include "engine/display/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -87,10 +88,12 @@ SdlRenderer::~SdlRenderer() {
 
 bool SdlRenderer::ready(Stage& stage, int clockFrames) {
   const bool ok = residency_.ready(stage, clockFrames);
-  // Drawn before the frame clears, so nothing of it shows; one a frame, as each may cost
-  // the driver a few milliseconds the first time.
-  if (warmAt_ >= 0 && residency_.frameIdle()) {
+  // Drawn before the frame clears, so nothing of it shows; one a frame.
+  if (warmAt_ >= 0 && residency_.frameIdle() && (!ok || warmQuick_)) {
+    const auto t0 = std::chrono::steady_clock::now();
     warm(warmAt_);
+    warmQuick_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                     .count() < quickWarmMs_;
     if (++warmAt_ >= kWarmSteps) {
       for (SDL_Texture*& t : warmTex_) {
         if (t) SDL_DestroyTexture(t);

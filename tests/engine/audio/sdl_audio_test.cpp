@@ -260,6 +260,28 @@ TEST_F(SdlAudioWarmTest, AWarmedSoundLoadsWithoutADecode) {
   EXPECT_TRUE(Mix_Playing(2));
 }
 
+// The warmer reads only what the mixer's decoders read by their extensions: a folder's
+// .keep or notes are never tried, even when their bytes would decode.
+TEST_F(SdlAudioWarmTest, OnlyFilesWithTheMixersExtensionsAreWarmed) {
+  struct Case {
+    const char* file;
+    bool warmed;
+  } cases[] = {
+      {"sounds/a.wav", true}, {"sounds/B.WAV", true}, {"sounds/c.mp3", true},  // WAV bytes: read by content
+      {"sounds/.keep", false}, {"sounds/notes.txt", false}, {"sounds/wav", false}, {"sounds/d.wav.bak", false},
+  };
+  std::vector<SdlAudio::SoundFile> list;
+  for (const Case& c : cases) {
+    files.wav(c.file, 40);
+    list.emplace_back(c.file, files.resolve(c.file));
+  }
+  audio->warm(list);
+  audio->awaitWarm();
+  audio->pump(ms(33));
+  for (const Case& c : cases) EXPECT_EQ(audio->decodeCounts().count(c.file), c.warmed ? 1u : 0u) << c.file;
+  EXPECT_EQ(console.lines(), std::vector<std::string>{});
+}
+
 TEST_F(SdlAudioWarmTest, ALoadRacingTheWarmerIsNeverASecondDecode) {
   const auto list = warmList(8);
   for (int round = 0; round < 4; ++round) {

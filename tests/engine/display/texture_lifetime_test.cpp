@@ -369,7 +369,7 @@ TEST_F(HoldingTest, TheFirstFrameWaitsOnlyForHiddenPicturesNoFrameCanMake) {
 
 // The game's first scene is made before the window's renderer exists: its pictures, the
 // hidden ones too, are decoded ahead from the renderer's first frame, so one that fades in
-// later holds no frame then.
+// a few frames later holds no frame then.
 TEST_F(HoldingTest, TheSceneBeforeTheRendererHasItsHiddenPicturesDecodedAhead) {
   open();
   renderer_.reset();
@@ -382,9 +382,9 @@ TEST_F(HoldingTest, TheSceneBeforeTheRendererHasItsHiddenPicturesDecodedAhead) {
   renderer_->setHolding(true);
   framesHeld();
   awaitDecoded(name);
-  // A frame while it is still hidden, as the game draws one every 33 ms: it makes what
-  // was decoded for later, whether the decode ended before the first frame or after.
-  EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
+  // Frames while it is still hidden, as the game draws one every 33 ms: they make what was
+  // decoded for later, whether the decode ended before the first frame or after.
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
   later->alpha = 1;
   EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_))
       << "held for a picture of the first scene";

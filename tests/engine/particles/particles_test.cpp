@@ -105,6 +105,34 @@ TEST_P(Lifetime, AParticleLivesExactlyItsLifetime) {
 
 INSTANTIATE_TEST_SUITE_P(Particles, Lifetime, ::testing::Values(Micros(1), ms(250), ms(3000)));
 
+// A life changed mid-run reaches only particles born afterwards, so short lives among long
+// ones die out of birth order: whatever order they die in, the living stay, each once,
+// oldest first.
+TEST_F(ParticlesFixture, ParticlesDyingOutOfBirthOrderLeaveTheRestInOrder) {
+  auto e = carrying(dot(ms(2000)), 10, ms(99999));  // a birth every 100 ms from the start
+  particles.start("e");
+  auto ages = [&] {
+    std::vector<Micros> out;
+    for (const Particle* p : e->particles()) out.push_back(p->age / 1000);
+    return out;
+  };
+  particles.updateNow(0);
+  particles.updateNow(ms(450));
+  ASSERT_TRUE(particles.setProperty("t", Prop::Lifetime, 300));
+  particles.updateNow(ms(950));  // born at 500 and 600 ms: already gone
+  EXPECT_EQ(ages(), (std::vector<Micros>{950, 850, 750, 650, 550, 250, 150, 50}));
+  ASSERT_TRUE(particles.setProperty("t", Prop::Lifetime, 2000));
+  particles.updateNow(ms(1050));  // the one born at 700 ms dies between old and young
+  EXPECT_EQ(ages(), (std::vector<Micros>{1050, 950, 850, 750, 650, 250, 150, 50}));
+  particles.updateNow(ms(1250));  // those born at 800 and 900 ms, with the old before them
+  EXPECT_EQ(ages(), (std::vector<Micros>{1250, 1150, 1050, 950, 850, 250, 150, 50}));
+  particles.updateNow(ms(2450));  // the old have died at the front
+  std::vector<Micros> young;
+  for (Micros age = 1450; age > 0; age -= 100) young.push_back(age);
+  EXPECT_EQ(ages(), young);
+  EXPECT_EQ(e->particleCount(), young.size());
+}
+
 TEST_F(ParticlesFixture, ARateGivesASteadyCountWhateverTheFrameTimes) {
   auto e = carrying(dot(ms(1000)), 10, ms(99999), 10, 10, 0, {.repeat = true});
   particles.start("e");

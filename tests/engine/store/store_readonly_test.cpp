@@ -19,14 +19,15 @@ class StoreReadOnlyTest : public StoreFixture {
     store->set("items[1]", std::string("horn"));
     ASSERT_TRUE(store->saveAndWait());
   }
-  void expectReadOnly(Store& store) {
+  // reason: why it cannot be written, in the player's words.
+  void expectReadOnly(Store& store, const std::string& reason) {
     EXPECT_FALSE(store.isOpen());
     EXPECT_TRUE(store.isReadOnly());
     EXPECT_EQ(store.get("scene"), StoreValue(std::int64_t{12}));
     EXPECT_EQ(store.get("items[1]"), StoreValue(std::string("horn")));
     ASSERT_EQ(console.lines().size(), 1u);
     const std::string& line = console.lines()[0];
-    EXPECT_EQ(line.rfind("store: " + file() + " cannot be written (", 0), 0u) << line;
+    EXPECT_EQ(line.rfind("store: " + file() + " cannot be written (" + reason + ")", 0), 0u) << line;
     EXPECT_NE(line.find("); playing on with the saved progress, nothing will be saved"), std::string::npos) << line;
     int commits = 0;
     store.setSaveHook([&](bool, const std::map<std::string, StoreValue>&) { ++commits; });
@@ -47,7 +48,7 @@ TEST_F(StoreReadOnlyTest, AReadOnlyFolderIsReadAndNeverWritten) {
   ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
   {
     auto store = openStore();
-    expectReadOnly(*store);
+    expectReadOnly(*store, "its folder may only be read");
   }
   ::chmod(dir.c_str(), 0755);
   EXPECT_EQ(readBytes(file()), before);
@@ -61,7 +62,7 @@ TEST_F(StoreReadOnlyTest, AFileWhoseLogCannotBeMadeIsReadAndNeverWritten) {
   ASSERT_TRUE(std::filesystem::create_directory(file() + "-wal"));
   {
     auto store = openStore();
-    expectReadOnly(*store);
+    expectReadOnly(*store, "a folder is where a file should be");
   }
   EXPECT_EQ(readBytes(file()), before);
 }

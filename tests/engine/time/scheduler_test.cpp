@@ -228,15 +228,26 @@ TEST(ReusedWork, AHandleKeptAfterItsWorkRanNeverReachesNewWork) {
   EXPECT_EQ(runs, 8);
 }
 
-TEST(ReusedWork, ACancelledCallLetsGoOfWhatItCapturedAtTheNextFrame) {
+// Whether its handle is let go or kept (as a registry keeps the last one under a name).
+class CancelledCapture : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CancelledCapture, ACancelledCallLetsGoOfWhatItCapturedAtTheNextFrame) {
   Clocked c;
   auto held = std::make_shared<int>(1);
   std::weak_ptr<int> watch = held;
-  c.s.after(ms(500), [held] {})->cancel();
+  TaskHandle handle = c.s.after(ms(500), [held] {});
+  handle->cancel();
+  if (!GetParam()) handle.reset();
   held.reset();
   c.frames(1);
   EXPECT_TRUE(watch.expired());
+  if (handle) {
+    EXPECT_FALSE(handle->pending());
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReusedWork, CancelledCapture, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "HandleKept" : "HandleDropped"; });
 
 TEST(FrameListeners, MayBeAddedAndRemovedInsideAFrame) {
   Clocked c;

@@ -1,6 +1,7 @@
-// The particle types the scenes of the later areas build with their own pictures, tints,
-// areas and fades, read from the particle service once the real scene is entered, each
-// property against the recipe tables (recipe_tables.h) with the scene's own values.
+// The particle types the scenes build, read from the particle service once the real scene
+// is entered, each property against the recipe tables (recipe_tables.h) with the scene's
+// own values: the named uses of the first area, the title and the story, and the
+// pictures, tints, areas and fades the later areas give the recipes themselves.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -41,6 +42,35 @@ constexpr Color kPaleBlue{0.8f, 0.8f, 1}, kPaleRed{1, 0.6f, 0.6f}, kPaleGreen{0.
 constexpr Color kPaleYellow{1, 1, 0.6f};
 constexpr const char* kOrange = "images/flareorange.png";
 constexpr const char* kWhiteFlare = "images/flare.png";
+
+const Color kGrey{0.4f, 0.4f, 0.4f};
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstAreaAndStory, SceneRecipeTypes,
+    ::testing::Values(
+        SceneType{"gateAfarRain", "liongateafar", {}, "rain", rain({0.39f, 0.39f, 0.49f})},
+        SceneType{"gateAfarSplats", "liongateafar", {}, "splats", splats({0.88f, 0.88f, 1})},
+        SceneType{"clockRain", "woodbridgeclock", {}, "raindistance", rainDistance(kGrey)},
+        SceneType{"bridgeSplats", "woodbridge", {}, "splats", splats({})},
+        SceneType{"titleFog", "title", {}, "fog", fog("images/smoke_whispery_bright.png")},
+        SceneType{"cathedralFog", "cathedral", {}, "fog", fog("images/smoke_whispery_bright.png")},
+        SceneType{"fortressGateBolt", "kingdomgate", {}, "flash", bolt()},
+        SceneType{"stoneFaceEyes", "cathedralface", {}, "fire", fire("images/whitefire.png")},
+        SceneType{"throneRoomTorches", "introtwo", {}, "fire", fire("images/fire.png")},
+        SceneType{"redPondMist", "cathedralredcrystal", {}, "Smoke", mist(50, {1, 0.6f, 0.6f})},
+        SceneType{"redPondSplat", "cathedralredcrystal", {}, "splat", splat("images/redsplat.png", ms(1000))},
+        SceneType{"hallGreenStars", "cathedralinside", {}, "fairydustgreen",
+                  stars("images/colored_starsgreen.png", Shape::Line, 70, {}), kAngleOpen},
+        SceneType{"lionPlatesRedFlare", "woodbridgelionpuzzle", {}, "redflash", flare("images/flarered.png"),
+                  kAngleOpen},
+        SceneType{"lionPlatesArcs", "woodbridgelionpuzzle", {}, "arcs", arcs(), {Prop::EmitterRotation, Prop::ImageRate}},
+        SceneType{"doorPuzzleFlare", "cathedraldoorpuzzle", {}, "redflash", flare(kOrange), kAngleOpen},
+        SceneType{"portalOfTheIntro", "introthree", {}, "fairydust",
+                  stars("images/colored_stars2.png", Shape::Ring, 15, kPaleYellow), kAngleOpen},
+        SceneType{"portalOfTheEnding", "endtwo", {}, "Fireflies", fireflies({})},
+        SceneType{"raysOfTheRestoration", "endrestore", {}, "beam", beam("images/beamblue.png", ms(500))},
+        SceneType{"flaresOfTheRestoration", "endrestore", {}, "redflash", flare(kOrange), kAngleOpen}),
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     LaterAreas, SceneRecipeTypes,

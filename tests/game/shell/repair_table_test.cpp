@@ -163,6 +163,21 @@ const std::vector<PairDamage>& pairDamages() {
              "settings: \"samuraisword" "remove\" was 0 while " + at(k) + " holds \"samuraisword\"; set to 1"};
        },
        {"samuraiswordpickup", "samuraiswordremove", "onyxkeypickup"}},
+      {"anItemInTheEarlierHeldButNotTakenFromItsScene",
+       [](Damaged& d, int j, int k) {
+         d.box->set(slotName(j), std::string("relicmoon"));
+         d.box->set("relicmoonpickup", std::int64_t{1});
+         d.hold(k, "ladder");
+         Bar b = emptyBar();
+         b[j] = "relicmoon";
+         b[k] = "ladder";
+         return b;
+       },
+       [](int j, int) {
+         return std::vector<std::string>{"settings: \"relicmoonremove\" was 0 while " + at(j) +
+                                         " holds \"relicmoon\"; set to 1"};
+       },
+       {"relicmoonpickup", "relicmoonremove", "ladderpickup"}},
   };
   return kDamages;
 }

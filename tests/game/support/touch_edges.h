@@ -39,6 +39,8 @@ struct EdgeScene {
   bool tall = false;
   // Run once the scene is entered and settled, before the probes.
   std::function<void(AreaGame&)> act = {};
+  // The areas are the HUD's, above every scene, rather than the scene's own.
+  bool hud = false;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const EdgeScene& s) { return os << s.name; }
@@ -126,14 +128,15 @@ inline bool sameBox(const Area& a, const Area& b) {
   return std::fabs(a.w - b.w) < e && std::fabs(a.h - b.h) < e && std::fabs(a.x - b.x) < e && std::fabs(a.y - b.y) < e;
 }
 
-// Checks every probe of the scene; a point under the HUD is left out.
+// Checks every probe of the scene; a point under the HUD is left out, unless the areas
+// are the HUD's own.
 inline void checkEdges(AreaGame& g, const EdgeScene& s) {
   const auto probes = edgeProbes(s.areas);
   ASSERT_FALSE(probes.empty()) << "no two areas meet in " << s.name;
   int looked = 0;
   for (const Probe& p : probes) {
     DisplayObject* got = answerAt(g, p.x, p.y);
-    if (got && !inView(g, got)) continue;
+    if (got && !s.hud && !inView(g, got)) continue;
     ++looked;
     std::ostringstream at;
     at << p.where << " at " << p.x << "," << p.y;
