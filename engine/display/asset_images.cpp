@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 
 #include <sched.h>
 
@@ -415,8 +416,10 @@ void AssetImages::sceneChanged(const Group& root) {
   jobs_.notify_all();
   startAllLocked(files);
   // Decoded ahead in the order asked for; now the first frame's pictures go first.
-  std::stable_partition(queue_.begin(), queue_.end(),
-                        [&](const Job& j) { return j.urgent || shown.count(j.file); });
+  std::deque<Job> first, rest;
+  for (Job& j : queue_) (j.urgent || shown.count(j.file) ? first : rest).push_back(std::move(j));
+  std::move(rest.begin(), rest.end(), std::back_inserter(first));
+  queue_.swap(first);
 }
 
 std::uint64_t AssetImages::finished() const {
@@ -459,7 +462,13 @@ void AssetImages::work() {
   };
   for (;;) {
     jobs_.wait(lock, [&] { return stopping_ || (!queue_.empty() && startable()); });
-    if (stopping_) return;
+    if (stopping_) {
+      // SDL keeps an error message per thread (a BMP's decode sets one), freed for a thread
+      // it did not start only when asked.
+      lock.unlock();
+      SDL_TLSCleanup();
+      return;
+    }
     Job job = std::move(queue_.front());
     queue_.pop_front();
     held_ += job.bytes;

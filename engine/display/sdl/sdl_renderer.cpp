@@ -93,7 +93,7 @@ bool SdlRenderer::ready(Stage& stage, int clockFrames) {
     const auto t0 = std::chrono::steady_clock::now();
     warm(warmAt_);
     warmQuick_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                     .count() < kQuickWarmMs;
+                     .count() < quickWarmMs_;
     if (++warmAt_ >= kWarmSteps) {
       for (SDL_Texture*& t : warmTex_) {
         if (t) SDL_DestroyTexture(t);

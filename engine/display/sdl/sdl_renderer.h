@@ -47,6 +47,8 @@ class SdlRenderer {
   void warmInSpareFrames() { warmAt_ = 0; }
   // A warm-up draw quicker than this leaves a shown frame within its 33 ms.
   static constexpr double kQuickWarmMs = 4;
+  // Another bound, e.g. for a driver measured elsewhere.
+  void setQuickWarmMs(double ms) { quickWarmMs_ = ms; }
   // Kinds of draw left to warm.
   int warmsLeft() const { return warmAt_ < 0 ? 0 : kWarmSteps - warmAt_; }
   // Starts a frame: makes textures for what the stage shows, within the frame's budget.
@@ -126,7 +128,8 @@ class SdlRenderer {
   bool batching_ = true;
   int calls_ = 0;
   int warmAt_ = -1;  // the next kind to warm; -1: none asked for
-  bool warmQuick_ = false;  // the last warm-up draw took under kQuickWarmMs
+  bool warmQuick_ = false;  // the last warm-up draw took under quickWarmMs_
+  double quickWarmMs_ = kQuickWarmMs;
   SDL_Texture* warmTex_[2] = {nullptr, nullptr};
 };
 

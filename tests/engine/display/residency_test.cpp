@@ -40,6 +40,14 @@ void* operator new(std::size_t n) {
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) { return operator new(n); }
+// The library's own no-throw forms would pair another allocator with the free() below.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  if (tCounting) ++tAllocations;
+  return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -133,50 +141,62 @@ TEST_F(ResidencyTest, TheFirstFrameIsNeverHeld) {
 }
 
 // Warming draws one kind a frame, only in frames that made nothing, before the frame is
-// cleared: first in a frame that is held anyway, then, each measured quick (as they are in
-// software), in frames that are shown; none of it shows, and a frame making a picture is
-// left alone.
+// cleared: first in a frame that is held anyway, then in frames that are shown only while
+// each draw is measured quick; none of it shows, and a frame making a picture is left alone.
 TEST_F(ResidencyTest, WarmingTakesOnlyIdleFramesAndNeverShows) {
-  openRenderer();
-  blueBack();
-  FrameStats stats;
-  drawFrame(soft_, *renderer_, *stage_, stats);  // the first: it waits, so it warms nothing
-  renderer_->warmInSpareFrames();
-  const int all = renderer_->warmsLeft();
-  ASSERT_GT(all, 2);
-  drawFrame(soft_, *renderer_, *stage_, stats);
-  EXPECT_EQ(renderer_->warmsLeft(), all) << "warmed in a shown frame before one was measured";
-
-  // A picture still decoding: the frame is held and only waits.
-  std::string slow = write("slow.png", 4096, 2048);
-  stage_->newImage(stage_->topLayer().get(), slow, 10, 10)->x = 460;
-  drawFrame(soft_, *renderer_, *stage_, stats);
-  ASSERT_FALSE(stats.lastShown);
-  ASSERT_TRUE(renderer_->waitingForDecodes());
-  EXPECT_EQ(renderer_->warmsLeft(), all - 1);
-  awaitDecoded(slow);
-  for (int i = 0; i < 20 && !stats.lastShown; ++i) drawFrame(soft_, *renderer_, *stage_, stats);
-  ASSERT_TRUE(stats.lastShown);
-  const int left = renderer_->warmsLeft();
-  drawFrame(soft_, *renderer_, *stage_, stats);
-  EXPECT_EQ(renderer_->warmsLeft(), left - 1) << "a shown idle frame, once one was quick";
-  ASSERT_TRUE(stats.lastShown);
-  for (int x : {0, 4, 7}) {
-    SCOPED_TRACE(x);
-    EXPECT_EQ(at(x, x).r, 0) << "a warm-up draw showed";
-    EXPECT_EQ(at(x, x).b, 255);
-  }
-
-  std::string pic = write("pic.png", 640, 480);
-  stage_->newImage(stage_->topLayer().get(), pic, 100, 100)->x = 400;
-  awaitDecoded(pic);
-  drawFrame(soft_, *renderer_, *stage_, stats);  // makes the picture's texture
-  EXPECT_FALSE(stats.lastShown);
-  EXPECT_EQ(renderer_->warmsLeft(), left - 1) << "warmed in a frame with work of its own";
-
-  for (int i = 0; i < 4 * all && renderer_->warmsLeft() > 0; ++i)
+  struct Case {
+    const char* name;
+    double quickMs;  // a warm-up draw under this is quick
+    bool inShown;    // shown frames warm after the first
+  } cases[] = {{"every draw quick", 1e9, true}, {"none quick", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openRenderer();
+    renderer_->setQuickWarmMs(c.quickMs);
+    blueBack();
+    FrameStats stats;
+    drawFrame(soft_, *renderer_, *stage_, stats);  // the first: it waits, so it warms nothing
+    renderer_->warmInSpareFrames();
+    const int all = renderer_->warmsLeft();
+    ASSERT_GT(all, 2);
     drawFrame(soft_, *renderer_, *stage_, stats);
-  EXPECT_EQ(renderer_->warmsLeft(), 0);
+    EXPECT_EQ(renderer_->warmsLeft(), all) << "warmed in a shown frame before one was measured";
+
+    // A picture still decoding: the frame is held and only waits.
+    std::string slow = write("slow.png", 4096, 2048);
+    auto waiting = stage_->newImage(stage_->topLayer().get(), slow, 10, 10);
+    waiting->x = 460;
+    drawFrame(soft_, *renderer_, *stage_, stats);
+    ASSERT_FALSE(stats.lastShown);
+    ASSERT_TRUE(renderer_->waitingForDecodes());
+    EXPECT_EQ(renderer_->warmsLeft(), all - 1);
+    awaitDecoded(slow);
+    for (int i = 0; i < 20 && !stats.lastShown; ++i) drawFrame(soft_, *renderer_, *stage_, stats);
+    ASSERT_TRUE(stats.lastShown);
+    const int left = renderer_->warmsLeft();
+    drawFrame(soft_, *renderer_, *stage_, stats);
+    ASSERT_TRUE(stats.lastShown);
+    EXPECT_EQ(renderer_->warmsLeft(), c.inShown ? left - 1 : left);
+    for (int x : {0, 4, 7}) {
+      SCOPED_TRACE(x);
+      EXPECT_EQ(at(x, x).r, 0) << "a warm-up draw showed";
+      EXPECT_EQ(at(x, x).b, 255);
+    }
+    if (!c.inShown) {
+      renderer_.reset();
+      continue;
+    }
+    std::string pic = write("pic.png", 640, 480);
+    stage_->newImage(stage_->topLayer().get(), pic, 100, 100)->x = 400;
+    awaitDecoded(pic);
+    drawFrame(soft_, *renderer_, *stage_, stats);  // makes the picture's texture
+    EXPECT_FALSE(stats.lastShown);
+    EXPECT_EQ(renderer_->warmsLeft(), left - 1) << "warmed in a frame with work of its own";
+    for (int i = 0; i < 4 * all && renderer_->warmsLeft() > 0; ++i)
+      drawFrame(soft_, *renderer_, *stage_, stats);
+    EXPECT_EQ(renderer_->warmsLeft(), 0);
+    renderer_.reset();
+  }
 }
 
 // Released pictures and text lines wait in the cache; past the budget the least recently

@@ -382,6 +382,8 @@ TEST_F(HoldingTest, TheSceneBeforeTheRendererHasItsHiddenPicturesDecodedAhead) {
   renderer_->setHolding(true);
   framesHeld();
   awaitDecoded(name);
+  // Frames while it is still hidden, as the game draws one every 33 ms: they make what was
+  // decoded for later, whether the decode ended before the first frame or after.
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
   later->alpha = 1;
   EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_))
