@@ -1,8 +1,8 @@
 // The shardkeep executable: reads and checks every flag, then the configuration, the
-// display and the data folder's lock, and only then builds the game and either opens the
-// window or runs a headless script. A wrong flag or value is one line and exit code 2;
-// a display, a temporary folder or a data folder that cannot be had (or whose saved game
-// cannot be read) is one line and 1.
+// display and the data folder's lock, and only then opens the window (building the game
+// while its renderer is made) or builds the game and runs a script. A wrong flag or value
+// is one line and exit code 2; a display, a temporary folder or a data folder that cannot
+// be had (or whose saved game cannot be read) is one line and 1.
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -234,7 +235,9 @@ std::optional<int> readFlags(int argc, char** argv, Launch& l) {
 }
 
 // With no display SDL falls back to its off-screen driver and the game would play to
-// nobody; that is only right when the player asked for it through SDL_VIDEODRIVER.
+// nobody; that is only right when the player asked for it through SDL_VIDEODRIVER. SDL
+// video stays up when there is a display: set up again for the window, it costs as much
+// as the first time.
 std::optional<int> checkDisplay() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (asked && (std::strstr(asked, "offscreen") || std::strstr(asked, "dummy"))) return std::nullopt;
@@ -252,7 +255,7 @@ std::optional<int> checkDisplay() {
   if (ok) {
     const char* driver = SDL_GetCurrentVideoDriver();
     ok = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   if (ok) return std::nullopt;
   std::cerr << "no display: " << missing << (why.empty() ? "" : " (" + sk::excerpt(why) + ")")
@@ -266,6 +269,31 @@ bool seedProgress(const std::vector<std::pair<std::string, sk::StoreValue>>& key
   auto store = sk::Store::open(dataDir, kStoreName, console);
   for (const auto& [key, value] : keys) store->set(key, value);
   return store->saveAndWait();
+}
+
+// The window game. Its window opens first and the game is built and started on another
+// thread while the window's renderer is made (SDL video and the folder's lock are had by
+// then; the thread makes no video call), so the splash is drawn about as soon as a plain
+// SDL program draws its first frame.
+int play(const sk::Options& opts) {
+  // SDL's audio set-up loads its drivers' libraries, which would wait on the GL driver's
+  // loading behind the renderer: done first, the game only opens the device.
+  const bool audioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  std::future<std::unique_ptr<sk::game::Game>> building;
+  sk::Console console;  // the window's own lines: the game's console is not made yet
+  sk::SdlWindow win(opts, console, [&] {
+    building = std::async(std::launch::async, [&opts] {
+      auto game = std::make_unique<sk::game::Game>(opts);
+      sk::decodeForWindow(game->engine());  // the splash's pictures decode from its create
+      game->start();
+      return game;
+    });
+  });
+  if (!win.ok()) return kCannotRun;  // a game being built is waited for, then let go
+  std::unique_ptr<sk::game::Game> game = building.get();
+  const int rc = game->engine().runWindow(win);
+  if (audioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return rc;
 }
 
 }  // namespace
@@ -320,9 +348,9 @@ int main(int argc, char** argv) {
     if (!seedProgress(l.progressKeys, opts.dataDir, console)) return kCannotRun;
   }
 
+  if (l.script.empty()) return play(opts);
   sk::game::Game game(opts);
   game.start();
-  if (l.script.empty()) return game.engine().runWindow();
   sk::StoppableHost host(game, *stops);
   sk::ScriptResult r;
   std::optional<sk::ScriptWindow> win;

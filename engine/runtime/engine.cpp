@@ -142,5 +142,6 @@ bool Engine::screenshot(const std::string& path) {
 }
 
 int Engine::runWindow() { return runSdlLoop(*this, [this] { return quit_; }); }
+int Engine::runWindow(SdlWindow& win) { return runSdlLoop(*this, win, [this] { return quit_; }); }
 
 }  // namespace sk

@@ -26,6 +26,7 @@ class Particles;
 class ChannelAudio;
 class RecordingAudio;
 class AssetImages;
+class SdlWindow;
 
 class Engine {
  public:
@@ -72,6 +73,8 @@ class Engine {
   bool screenshot(const std::string& path);
   // The window loop; returns when the player closes the window (after the exit event).
   int runWindow();
+  // The same in a window already open, with SDL video up.
+  int runWindow(SdlWindow& win);
   void requestQuit() { quit_ = true; }
 
  private:

@@ -107,7 +107,7 @@ std::optional<SDL_FPoint> contentPoint(const SDL_Event& e) {
   return p;
 }
 
-SdlWindow::SdlWindow(const Options& opts, Console& console) {
+SdlWindow::SdlWindow(const Options& opts, Console& console, const std::function<void()>& meanwhile) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Shardkeep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              opts.windowW, opts.windowH, flags);
@@ -115,6 +115,7 @@ SdlWindow::SdlWindow(const Options& opts, Console& console) {
     console.line(std::string("window: cannot open: ") + SDL_GetError());
     return;
   }
+  if (meanwhile) meanwhile();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) {
     console.line(std::string("window: no accelerated renderer (") + SDL_GetError() +
@@ -256,6 +257,10 @@ ScriptResult ScriptWindow::play(ScriptHost& host, const std::string& file, bool 
   return r;
 }
 
+void decodeForWindow(Engine& engine) {
+  engine.images().setPreloader([](const std::string&) { return false; });
+}
+
 int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     engine.console().line(std::string("window: SDL video failed: ") + SDL_GetError());
@@ -264,51 +269,53 @@ int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested) {
   int rc = 1;
   // The first screen's pictures decode on the workers while the window and its renderer
   // are made, so its first frame waits for little; the renderer takes them over.
-  engine.images().setPreloader([](const std::string&) { return false; });
+  decodeForWindow(engine);
   engine.images().sceneChanged(engine.stage().root());
   {
     SdlWindow win(engine.options(), engine.console());
-    if (win.ok()) {
-      std::unique_ptr<SdlRenderer> made = makeWindowRenderer(win.renderer(), engine);
-      SdlRenderer& renderer = *made;
-      TouchInput input(engine);
-      FrameStats stats;
-      drawFrame(win.renderer(), renderer, engine.stage(), stats);
-
-      const Clock::time_point start = Clock::now();
-      std::int64_t done = 0;  // frames run since start
-      bool quit = false;
-      while (!quit) {
-        SDL_Event e;
-        while (!quit && SDL_PollEvent(&e)) {
-          switch (e.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING: quit = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: engine.system().dispatch("applicationSuspend"); break;
-            case SDL_APP_DIDENTERFOREGROUND: engine.system().dispatch("applicationResume"); break;
-            default: input.handle(e); break;
-          }
-        }
-        if (quit || (quitRequested && quitRequested())) break;
-
-        double elapsed = msSince(start);
-        auto due = static_cast<std::int64_t>(elapsed * kFramesPerSecond / 1000);
-        if (due - done > kMaxCatchUp) done = due - kMaxCatchUp;  // drop what cannot be caught
-        if (due > done) {
-          runFrame(engine, win.renderer(), renderer, static_cast<int>(due - done), stats);
-          done = due;
-        } else {
-          double wait = static_cast<double>(done + 1) * 1000 / kFramesPerSecond - elapsed;
-          SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(wait)));
-        }
-      }
-      engine.system().dispatch("applicationExit");
-      rc = 0;
-    }
+    if (win.ok()) rc = runSdlLoop(engine, win, quitRequested);
   }
   engine.images().setPreloader({});  // no renderer took them over, when no window opened
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return rc;
+}
+
+int runSdlLoop(Engine& engine, SdlWindow& win, const std::function<bool()>& quitRequested) {
+  std::unique_ptr<SdlRenderer> made = makeWindowRenderer(win.renderer(), engine);
+  SdlRenderer& renderer = *made;
+  TouchInput input(engine);
+  FrameStats stats;
+  drawFrame(win.renderer(), renderer, engine.stage(), stats);
+
+  const Clock::time_point start = Clock::now();
+  std::int64_t done = 0;  // frames run since start
+  bool quit = false;
+  while (!quit) {
+    SDL_Event e;
+    while (!quit && SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: quit = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: engine.system().dispatch("applicationSuspend"); break;
+        case SDL_APP_DIDENTERFOREGROUND: engine.system().dispatch("applicationResume"); break;
+        default: input.handle(e); break;
+      }
+    }
+    if (quit || (quitRequested && quitRequested())) break;
+
+    double elapsed = msSince(start);
+    auto due = static_cast<std::int64_t>(elapsed * kFramesPerSecond / 1000);
+    if (due - done > kMaxCatchUp) done = due - kMaxCatchUp;  // drop what cannot be caught
+    if (due > done) {
+      runFrame(engine, win.renderer(), renderer, static_cast<int>(due - done), stats);
+      done = due;
+    } else {
+      double wait = static_cast<double>(done + 1) * 1000 / kFramesPerSecond - elapsed;
+      SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(wait)));
+    }
+  }
+  engine.system().dispatch("applicationExit");
+  return 0;
 }
 
 }  // namespace sk

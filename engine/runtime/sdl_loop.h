@@ -36,7 +36,10 @@ struct FrameStats {
 // size 480 x 320. Needs SDL_Init(SDL_INIT_VIDEO); failures are one console line.
 class SdlWindow {
  public:
-  SdlWindow(const Options& opts, Console& console);
+  // meanwhile runs once the window is open, before its renderer is made (the longest part
+  // of opening: tens of milliseconds on a software GL), so work it starts on another
+  // thread overlaps that; it does not run when no window opened.
+  SdlWindow(const Options& opts, Console& console, const std::function<void()>& meanwhile = {});
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -116,5 +119,12 @@ class ScriptWindow {
 // quitRequested() turns true; "applicationExit" is dispatched before it returns 0.
 // Returns 1 when no window could be opened.
 int runSdlLoop(Engine& engine, const std::function<bool()>& quitRequested = {});
+
+// For a window opened before its engine was built: with a preloader set before the first
+// screen is made, that screen's pictures decode on the workers at once (while the window's
+// renderer is made), and the renderer takes them over.
+void decodeForWindow(Engine& engine);
+// The same loop in a window already open (win.ok()), with SDL video up; returns 0.
+int runSdlLoop(Engine& engine, SdlWindow& win, const std::function<bool()>& quitRequested = {});
 
 }  // namespace sk
