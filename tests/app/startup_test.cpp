@@ -1,15 +1,20 @@
 // What the executable does before the game opens anything: one game per data folder (a
 // second copy is refused with one line and the store untouched, and a killed first copy
-// leaves no stale lock), no display without the player asking for none, and a
-// read-only data folder played on with its saved progress.
+// leaves no stale lock), the window game's lock, window and store in that order, no
+// display without the player asking for none, and a read-only data folder played on with
+// its saved progress.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 #include "tests/app/run_game.h"
@@ -87,6 +92,74 @@ TEST(NoDisplay, IsOneLineNamingItAndExitOneBeforeTheStore) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(data.files(), std::vector<std::string>{});
 }
+
+// The window game's start-up in order, as a preloaded watcher sees it: the data folder's
+// lock, then the window, then the store opened for writing (the game is built while the
+// window's renderer is made). A wrong flag, or a folder another copy holds, stops before
+// any of them.
+struct Order {
+  const char* name;
+  std::vector<std::string> flags;
+  bool folderHeld;  // by a first copy, blocked reading its script from a pipe
+  int code;
+  std::vector<std::string> notes;  // the watcher's, each kind at its first time
+};
+
+std::ostream& operator<<(std::ostream& os, const Order& o) { return os << o.name; }
+
+std::vector<std::string> firstNotes(const std::string& file) {
+  std::vector<std::string> notes;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    if (std::find(notes.begin(), notes.end(), line) == notes.end()) notes.push_back(line);
+  return notes;
+}
+
+class StartUpOrder : public ::testing::TestWithParam<Order> {};
+
+TEST_P(StartUpOrder, LockWindowStoreOrNoneOfThem) {
+  const Order& o = GetParam();
+  sk::testing::TempFolder data, scripts;
+  Started first;
+  int writer = -1;
+  if (o.folderHeld) {
+    const std::string pipe = scripts.path() + "/held.sk";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    first = startGame({"--script", pipe, "--data-dir", data.path()});
+    writer = waitForReader(pipe);
+    if (writer < 0) {
+      killGame(first);
+      FAIL() << "the first copy never opened its script";
+    }
+  }
+  const std::string watch = scripts.path() + "/watch";
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  // The watcher comes before a sanitizer's runtime in the list of libraries.
+  Env env{{"LD_PRELOAD", SK_STARTUP_WATCH},
+          {"SK_STARTUP_WATCH", watch},
+          {"SDL_VIDEODRIVER", "offscreen"},
+          {"SDL_AUDIODRIVER", "dummy"},
+          {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0"}};
+  std::vector<std::string> args{"--data-dir", data.path()};
+  args.insert(args.end(), o.flags.begin(), o.flags.end());
+  Reading game = startReading(args, env);
+  // A game that starts plays until it is closed; the window's SIGTERM closes it.
+  if (o.code == 0 && waitForLine(game, "screen: titlestart", 60000)) ::kill(game.pid, SIGTERM);
+  Outcome r = finish(game, 20000);
+  if (o.folderHeld) {
+    killGame(first);
+    ::close(writer);
+  }
+  EXPECT_EQ(r.code, o.code) << r.out;
+  EXPECT_EQ(firstNotes(watch), o.notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowGame, StartUpOrder,
+    ::testing::Values(Order{"Plays", {}, false, 0, {"lock", "window", "store"}},
+                      Order{"WrongFlag", {"--seed", "x"}, false, 2, {}},
+                      Order{"FolderHeld", {}, true, 1, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Plays a script on a folder seeded with progress; the same script then reads it back.
 class ReadOnlyFolder : public ::testing::Test {
