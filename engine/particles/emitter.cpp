@@ -308,6 +308,11 @@ void Emitter::overlayImages(std::vector<const std::string*>& out) const {
 
 void Emitter::overlaySprites(std::vector<Sprite>& out) const {
   if (!visible) return;
+  // Room at once for as many as its types make room for, so that particles rising to their
+  // most do not grow the renderer's list frame after frame.
+  std::size_t most = out.size() + (flags.marker ? 1 : 0);
+  for (const auto& a : attached_) most += a.live.capacity();
+  if (out.capacity() < most) out.reserve(most);
   for (const auto& a : attached_) {
     for (const auto& p : living(a)) {
       const float shown = p.alpha * alpha;

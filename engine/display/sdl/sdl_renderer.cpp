@@ -215,6 +215,10 @@ void SdlRenderer::drawSprites(const Affine& m, float alpha) {
     }
     return s.image ? lastTexture : nullptr;
   };
+  // The sprite list has room for the most its emitters can hold; the vertices and indices
+  // follow it, so a steady frame never grows them.
+  if (vertices_.capacity() < 4 * sprites_.capacity()) vertices_.reserve(4 * sprites_.capacity());
+  if (indices_.capacity() < 6 * sprites_.capacity()) indices_.reserve(6 * sprites_.capacity());
   for (std::size_t i = 0; i < sprites_.size();) {
     SDL_Texture* tex = textureOf(sprites_[i]);
     if (sprites_[i].image && !lastReady) {
