@@ -98,9 +98,11 @@ bool Emitter::attach(std::shared_ptr<ParticleType> type, float rate, Micros dura
                      Micros delay) {
   if (!type || !(rate > 0) || duration <= 0 || delay < 0) return false;
   Attachment a{std::move(type), rate, duration, delay, {}};
-  // Room for as many as live at once at this rate, so that a steady run never grows it.
+  // Room for twice as many as live at once at this rate, so that a steady run never grows
+  // it, and the dead at its front are dropped (the living moved down) once in a lifetime,
+  // not at nearly every birth as a list only just big enough would.
   const double alive = std::ceil(rate * double(a.type->props().lifetime) * 1e-6) + 1;
-  a.live.reserve(std::size_t(std::min(alive, double(kReservedAtMost))));
+  a.live.reserve(std::size_t(std::min(2 * alive, double(kReservedAtMost))));
   a.starting = running_;  // a type attached to a running emitter joins at once
   attached_.push_back(std::move(a));
   return true;

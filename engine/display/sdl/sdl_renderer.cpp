@@ -233,7 +233,8 @@ void SdlRenderer::drawSprites(const Affine& m, float alpha) {
       ++j;
     } while (batching_ && j < sprites_.size() && sprites_[j].blend == blend &&
              textureOf(sprites_[j]) == tex);
-    vertices_.resize(4 * (j - i));
+    // Grown only, so no frame spends time clearing what it is about to write.
+    if (vertices_.size() < 4 * (j - i)) vertices_.resize(4 * (j - i));
     SDL_Vertex* out = vertices_.data();
     for (std::size_t k = i; k < j; ++k) {
       const Sprite& sp = sprites_[k];
@@ -339,6 +340,14 @@ void SdlRenderer::drawText(const Text& t, const Affine& m, float alpha) {
 }
 
 bool SdlRenderer::place(const Affine& m, float w, float h, Placement& p) {
+  // Unturned (most images): the same figures as below, without the hypot and atan2.
+  if (m.b == 0 && m.c == 0 && m.a > 1e-6f) {
+    const float sy = m.a * m.d / m.a;
+    if (std::fabs(m.a * m.d) > 1e-9f) {
+      p = {m.tx, m.ty, std::fabs(w) * m.a, std::fabs(h) * std::fabs(sy), 0, sy < 0};
+      return true;
+    }
+  }
   float sx = std::hypot(m.a, m.b);
   float det = m.a * m.d - m.b * m.c;
   if (sx <= 1e-6f || std::fabs(det) <= 1e-9f) {
