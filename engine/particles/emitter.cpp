@@ -98,11 +98,9 @@ bool Emitter::attach(std::shared_ptr<ParticleType> type, float rate, Micros dura
                      Micros delay) {
   if (!type || !(rate > 0) || duration <= 0 || delay < 0) return false;
   Attachment a{std::move(type), rate, duration, delay, {}};
-  // Room for twice as many as live at once at this rate, so that a steady run never grows
-  // it, and the dead at its front are dropped (the living moved down) once in a lifetime,
-  // not at nearly every birth as a list only just big enough would.
+  // Room for as many as live at once at this rate, so that a steady run never grows it.
   const double alive = std::ceil(rate * double(a.type->props().lifetime) * 1e-6) + 1;
-  a.live.reserve(std::size_t(std::min(2 * alive, double(kReservedAtMost))));
+  a.live.reserve(std::size_t(std::min(alive, double(kReservedAtMost))));
   a.starting = running_;  // a type attached to a running emitter joins at once
   attached_.push_back(std::move(a));
   return true;
@@ -308,13 +306,15 @@ void Emitter::overlayImages(std::vector<const std::string*>& out) const {
   }
 }
 
+std::size_t Emitter::overlayRoom() const {
+  // As many as its types made room for: the living never outgrow that in a steady run.
+  std::size_t most = flags.marker ? 1 : 0;
+  for (const auto& a : attached_) most += a.live.capacity();
+  return most;
+}
+
 void Emitter::overlaySprites(std::vector<Sprite>& out) const {
   if (!visible) return;
-  // Room at once for as many as its types make room for, so that particles rising to their
-  // most do not grow the renderer's list frame after frame.
-  std::size_t most = out.size() + (flags.marker ? 1 : 0);
-  for (const auto& a : attached_) most += a.live.capacity();
-  if (out.capacity() < most) out.reserve(most);
   for (const auto& a : attached_) {
     for (const auto& p : living(a)) {
       const float shown = p.alpha * alpha;

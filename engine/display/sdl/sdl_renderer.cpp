@@ -171,6 +171,7 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
   }
   // Particles sit above everything the group holds, in the group's own space.
   sprites_.clear();
+  reserveOverlays(children, sprites_);
   for (const ObjectRef& child : children)
     if (child->visible && child->alpha > 0) child->overlaySprites(sprites_);
   if (!sprites_.empty()) drawSprites(m, alpha);

@@ -37,14 +37,16 @@ TEST_F(SpriteScratch, ParticlesRisingToTheirMostAllocateNothingAfterTheFirstFram
   };
   struct Case {
     const char* name;
-    std::vector<Type> types;
+    std::vector<std::vector<Type>> emitters;  // side by side in one group
     EmitterFlags flags;
   } cases[] = {
-      {"one plain type", {{false, Blend::Add, 30}}, {}},
-      {"a picture", {{true, Blend::Add, 45}}, {}},
+      {"one plain type", {{{false, Blend::Add, 30}}}, {}},
+      {"a picture", {{{true, Blend::Add, 45}}}, {}},
       {"two types in two runs, and the marker",
-       {{false, Blend::Normal, 20}, {true, Blend::Screen, 40}},
+       {{{false, Blend::Normal, 20}, {true, Blend::Screen, 40}}},
        {.marker = true}},
+      // The second's room must not depend on how many of the first's live now.
+      {"two emitters", {{{false, Blend::Add, 30}}, {{true, Blend::Add, 25}}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,17 +54,20 @@ TEST_F(SpriteScratch, ParticlesRisingToTheirMostAllocateNothingAfterTheFirstFram
     const std::string file = write("spark.png", 8, 8);
     particles_ = std::make_unique<Particles>(*stage_, random_, &console_);
     renderer_ = std::make_unique<SdlRenderer>(soft_, *images_, fonts_);
-    particles_->newEmitter("altar", 240, 200, 0, c.flags);
-    for (std::size_t i = 0; i < c.types.size(); ++i) {
-      const Type& t = c.types[i];
-      const std::string name = "sparkle" + std::to_string(i);
-      ParticleProps props{.width = 6, .height = 6, .speed = 30, .directionVariation = 40,
-                          .weight = -0.05f, .blend = t.blend, .lifetime = ms(2000)};
-      if (t.picture) props.images = {file};
-      particles_->newType(name, props);
-      ASSERT_TRUE(particles_->attach("altar", name, t.rate, ms(60000)));
+    for (std::size_t e = 0; e < c.emitters.size(); ++e) {
+      const std::string emitter = "altar" + std::to_string(e);
+      particles_->newEmitter(emitter, 200 + 80 * float(e), 200, 0, c.flags);
+      for (std::size_t i = 0; i < c.emitters[e].size(); ++i) {
+        const Type& t = c.emitters[e][i];
+        const std::string name = emitter + "sparkle" + std::to_string(i);
+        ParticleProps props{.width = 6, .height = 6, .speed = 30, .directionVariation = 40,
+                            .weight = -0.05f, .blend = t.blend, .lifetime = ms(2000)};
+        if (t.picture) props.images = {file};
+        particles_->newType(name, props);
+        ASSERT_TRUE(particles_->attach(emitter, name, t.rate, ms(60000)));
+      }
+      particles_->start(emitter);
     }
-    particles_->start("altar");
     int frame = 0;
     auto step = [&] {
       particles_->update(frameTime(++frame));
