@@ -244,6 +244,17 @@ void free(void* p) { __libc_free(p); }
 }
 void* operator new(std::size_t n) { return countedNew(n); }
 void* operator new[](std::size_t n) { return countedNew(n); }
+// The no-throw forms too: the library's own would pair its allocator with our free.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  alloc::note(true);
+  return __libc_malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+  alloc::note(true);
+  return __libc_malloc(n ? n : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { __libc_free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { __libc_free(p); }
 void operator delete(void* p) noexcept { __libc_free(p); }
 void operator delete[](void* p) noexcept { __libc_free(p); }
 void operator delete(void* p, std::size_t) noexcept { __libc_free(p); }

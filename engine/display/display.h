@@ -93,6 +93,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Local bounds (centre 0,0) used for hit-testing.
   virtual bool hitLocal(float lx, float ly) const;
   virtual void overlaySprites(std::vector<Sprite>&) const {}
+  // The most sprites overlaySprites may add while nothing new is attached: room a renderer
+  // makes ahead, so that a frame with more of them than any before allocates nothing.
+  virtual std::size_t overlayRoom() const { return 0; }
   // Every file its overlay sprites may show, now or later: pictures to have ready.
   virtual void overlayImages(std::vector<const std::string*>&) const {}
 

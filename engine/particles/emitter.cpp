@@ -306,6 +306,13 @@ void Emitter::overlayImages(std::vector<const std::string*>& out) const {
   }
 }
 
+std::size_t Emitter::overlayRoom() const {
+  // As many as its types made room for: the living never outgrow that in a steady run.
+  std::size_t most = flags.marker ? 1 : 0;
+  for (const auto& a : attached_) most += a.live.capacity();
+  return most;
+}
+
 void Emitter::overlaySprites(std::vector<Sprite>& out) const {
   if (!visible) return;
   for (const auto& a : attached_) {

@@ -74,6 +74,7 @@ class Emitter : public DisplayObject {
   std::vector<const Particle*> particles() const;
 
   void overlaySprites(std::vector<Sprite>& out) const override;
+  std::size_t overlayRoom() const override;
   // The images of its attached types, and of the sets its living particles were born with.
   void overlayImages(std::vector<const std::string*>& out) const override;
   bool hitLocal(float, float) const override { return false; }

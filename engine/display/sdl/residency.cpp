@@ -185,6 +185,7 @@ bool Residency::readyGroup(const Group& g) {
       ok = readyText(static_cast<const Text&>(o)) && ok;
   }
   sprites_.clear();
+  reserveOverlays(g.children(), sprites_);
   for (const ObjectRef& child : g.children())
     if (child->visible && child->alpha > 0) child->overlaySprites(sprites_);
   const std::string* last = nullptr;

@@ -287,4 +287,13 @@ class Residency {
   std::uint64_t made_ = 0, reused_ = 0;
 };
 
+// Makes room in `out` for every overlay sprite the children may give, counted from what
+// their emitters made room for, not from how many live now: the list then never grows
+// frame by frame as particles rise to their most.
+inline void reserveOverlays(const std::vector<ObjectRef>& children, std::vector<Sprite>& out) {
+  std::size_t room = 0;
+  for (const ObjectRef& child : children) room += child->overlayRoom();
+  if (out.capacity() < room) out.reserve(room);
+}
+
 }  // namespace sk

@@ -171,6 +171,7 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
   }
   // Particles sit above everything the group holds, in the group's own space.
   sprites_.clear();
+  reserveOverlays(children, sprites_);
   for (const ObjectRef& child : children)
     if (child->visible && child->alpha > 0) child->overlaySprites(sprites_);
   if (!sprites_.empty()) drawSprites(m, alpha);
@@ -215,6 +216,10 @@ void SdlRenderer::drawSprites(const Affine& m, float alpha) {
     }
     return s.image ? lastTexture : nullptr;
   };
+  // The sprite list has room for the most its emitters can hold; the vertices and indices
+  // follow it, so a steady frame never grows them.
+  if (vertices_.capacity() < 4 * sprites_.capacity()) vertices_.reserve(4 * sprites_.capacity());
+  if (indices_.capacity() < 6 * sprites_.capacity()) indices_.reserve(6 * sprites_.capacity());
   for (std::size_t i = 0; i < sprites_.size();) {
     SDL_Texture* tex = textureOf(sprites_[i]);
     if (sprites_[i].image && !lastReady) {
@@ -229,7 +234,8 @@ void SdlRenderer::drawSprites(const Affine& m, float alpha) {
       ++j;
     } while (batching_ && j < sprites_.size() && sprites_[j].blend == blend &&
              textureOf(sprites_[j]) == tex);
-    vertices_.resize(4 * (j - i));
+    // Grown only, so no frame spends time clearing what it is about to write.
+    if (vertices_.size() < 4 * (j - i)) vertices_.resize(4 * (j - i));
     SDL_Vertex* out = vertices_.data();
     for (std::size_t k = i; k < j; ++k) {
       const Sprite& sp = sprites_[k];
@@ -335,6 +341,14 @@ void SdlRenderer::drawText(const Text& t, const Affine& m, float alpha) {
 }
 
 bool SdlRenderer::place(const Affine& m, float w, float h, Placement& p) {
+  // Unturned (most images): the same figures as below, without the hypot and atan2.
+  if (m.b == 0 && m.c == 0 && m.a > 1e-6f) {
+    const float sy = m.a * m.d / m.a;
+    if (std::fabs(m.a * m.d) > 1e-9f) {
+      p = {m.tx, m.ty, std::fabs(w) * m.a, std::fabs(h) * std::fabs(sy), 0, sy < 0};
+      return true;
+    }
+  }
   float sx = std::hypot(m.a, m.b);
   float det = m.a * m.d - m.b * m.c;
   if (sx <= 1e-6f || std::fabs(det) <= 1e-9f) {

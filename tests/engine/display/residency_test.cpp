@@ -23,36 +23,8 @@
 #include "engine/display/sdl/sdl_renderer.h"
 #include "engine/runtime/sdl_loop.h"
 #include "engine/system/console.h"
+#include "tests/engine/display/counted_new.h"
 #include "tests/engine/display/picture_fixture.h"
-
-// Heap allocations on a thread that asked for them to be counted; the decode workers and
-// every other test go uncounted.
-namespace {
-thread_local bool tCounting = false;
-thread_local long tAllocations = 0;
-}  // namespace
-// GCC cannot see that these replacements pair malloc with free on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (tCounting) ++tAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-// The library's own no-throw forms would pair another allocator with the free() below.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  if (tCounting) ++tAllocations;
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace sk {
 namespace {
@@ -283,11 +255,10 @@ TEST_F(ResidencyTest, ASteadyFrameReleasingLinesAllocatesNothing) {
     frame({}, {"seven", "the score"});
     frame({}, {"eight", "the score"});  // a counter moved on
     const std::size_t before = residency_->textureStats().cachedBytes;
-    tAllocations = 0;
-    tCounting = true;
-    for (int i = 0; i < 200; ++i) frame({}, {"eight", "the score"});
-    tCounting = false;
-    EXPECT_EQ(tAllocations, 0);
+    EXPECT_EQ(test::newsDuring([&] {
+                for (int i = 0; i < 200; ++i) frame({}, {"eight", "the score"});
+              }),
+              0);
     const Residency::TextureStats st = residency_->textureStats();
     EXPECT_EQ(st.live, 2);
     EXPECT_EQ(st.cached, budget ? 1 : 0) << "the old line was not released";
