@@ -281,6 +281,11 @@ int play(const sk::Options& opts) {
   const bool audioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   std::future<std::unique_ptr<sk::game::Game>> building;
   sk::Console console;  // the window's own lines: the game's console is not made yet
+  // Up already after the display check, unless the player chose the off-screen driver.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    console.line(std::string("window: SDL video failed: ") + SDL_GetError());
+    return kCannotRun;
+  }
   sk::SdlWindow win(opts, console, [&] {
     building = std::async(std::launch::async, [&opts] {
       auto game = std::make_unique<sk::game::Game>(opts);
