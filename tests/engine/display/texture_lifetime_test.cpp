@@ -228,6 +228,15 @@ class HoldingTest : public TextureLifetimeTest {
     EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_));
   }
   // Waits (at most 5 s) until file's decode has finished on its worker.
+  // A new scene of a small background shown and `hidden` not, both decoded ahead.
+  void sceneWithHidden(const std::string& hidden) {
+    std::string bg = write("bg.png", 32, 32);
+    stage_->newImage(stage_->topLayer().get(), bg, 480, 320);
+    stage_->newImage(stage_->topLayer().get(), hidden, 320, 240)->visible = false;
+    images_->sceneChanged(stage_->root());
+    awaitDecoded(bg);
+    awaitDecoded(hidden);
+  }
   void awaitDecoded(const std::string& file) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!images_->decodedAhead(file) && !renderer_->holds(file) &&
@@ -315,13 +324,8 @@ TEST_F(HoldingTest, HiddenPicturesAreMadeWhileTheFramesAreHeldAnyway) {
 // scene already shown, it holds no frame.
 TEST_F(HoldingTest, ABigHiddenPictureIsMadeBeforeTheSceneShows) {
   open();
-  std::string bg = write("bg.png", 32, 32), big = write("big.png", 640, 480),
-              later = write("later.png", 640, 480);
-  stage_->newImage(stage_->topLayer().get(), bg, 480, 320);
-  stage_->newImage(stage_->topLayer().get(), big, 320, 240)->visible = false;
-  images_->sceneChanged(stage_->root());
-  awaitDecoded(bg);
-  awaitDecoded(big);
+  std::string later = write("later.png", 640, 480);
+  sceneWithHidden(write("big.png", 640, 480));
   int held = 0;
   while (held < 200 && !renderer_->ready(*stage_)) ++held, renderer_->awaitDecode(5);
   EXPECT_EQ(renderer_->textureStats().made, 2u) << "left for frames that are shown";
@@ -351,12 +355,7 @@ TEST_F(HoldingTest, TheFirstFrameWaitsOnlyForHiddenPicturesNoFrameCanMake) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " at " + std::to_string(c.budget));
     open();
     renderer_->setBuildBudget(c.budget);
-    std::string bg = write("bg.png", 32, 32), big = write("big" + std::to_string(c.w) + ".png", c.w, c.h);
-    stage_->newImage(stage_->topLayer().get(), bg, 480, 320);
-    stage_->newImage(stage_->topLayer().get(), big, 320, 240)->visible = false;
-    images_->sceneChanged(stage_->root());
-    awaitDecoded(bg);
-    awaitDecoded(big);
+    sceneWithHidden(write("big" + std::to_string(c.w) + ".png", c.w, c.h));
     int held = 0;
     while (held < 50 && !renderer_->ready(*stage_)) ++held;
     EXPECT_GE(held, c.minHeld);
