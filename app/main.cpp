@@ -34,8 +34,6 @@ namespace {
 
 constexpr int kFlagError = 2;
 constexpr int kCannotRun = 1;
-// The game's store in the data folder (settings.db), as the game opens it.
-constexpr const char* kStoreName = "settings";
 
 // The accepted ranges, in plain numbers: a missing sound lasts at most a minute, and a
 // window or screen is at most 16384 pixels a side (SDL's own texture limit).
@@ -266,7 +264,7 @@ std::optional<int> checkDisplay() {
 // Writes the --progress keys into the store before start-up (test fixtures only).
 bool seedProgress(const std::vector<std::pair<std::string, sk::StoreValue>>& keys, const std::string& dataDir,
                   sk::Console& console) {
-  auto store = sk::Store::open(dataDir, kStoreName, console);
+  auto store = sk::Store::open(dataDir, sk::game::Game::kStoreName, console);
   for (const auto& [key, value] : keys) store->set(key, value);
   return store->saveAndWait();
 }
@@ -330,7 +328,7 @@ int main(int argc, char** argv) {
   }
   // A saved game that is there but cannot even be read would show a new game that can
   // never be saved: stop, and touch nothing in the folder (not even its lock).
-  if (auto why = sk::Store::cannotRead(opts.dataDir, kStoreName)) {
+  if (auto why = sk::Store::cannotRead(opts.dataDir, sk::game::Game::kStoreName)) {
     std::cerr << "data folder " << opts.dataDir << ": cannot read the saved game (" << *why
               << "); it is left as it is\n";
     return kCannotRun;

@@ -29,7 +29,6 @@ constexpr SharedSound kSharedSounds[] = {
 };
 
 constexpr int kReservedChannels = 5;
-constexpr const char* kStoreName = "settings";
 constexpr const char* kFirstScreen = "titlestart";
 
 }  // namespace

@@ -24,6 +24,8 @@ enum class Registry { timerStash, transitionStash };
 
 class Game : public ScriptHost {
  public:
+  // The name of the game's store in the data folder (settings.db).
+  static constexpr const char* kStoreName = "settings";
   explicit Game(Options opts);
   ~Game() override;
   Game(const Game&) = delete;
