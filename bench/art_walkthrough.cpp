@@ -1,7 +1,7 @@
 // The whole-game walkthrough with art in place: the stand-in pack and its heavier variant
 // (both made in the build folder), played twice in one process through the real window on
-// the virtual clock, as fast as frames draw. Prints resident memory (peak, after each
-// pass), the longest frame in the first second of each scene against that scene's median,
+// the virtual clock, as fast as frames draw. Prints resident memory (peak, what was
+// resident at the frame with the most, after each pass), the longest frame in the first second of each scene against that scene's median,
 // the frames held before a new screen first showed, and what the console said was missing.
 // The first part of the walkthrough is also played paced on real time, as a player sees
 // it: how long a change takes to its first frame shown, and the longest frame of a new
@@ -9,6 +9,7 @@
 // sets them side by side and ends with the targets met. With --runs N the virtual-clock
 // runs are repeated and the stays over twice in every run named: a hitch of the game's own
 // comes back each time, a stall of the shared machine's does not.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +55,41 @@ double statusMiB(const char* key) {
     if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + std::strlen(key)) / 1024;
   }
   return 0;
+}
+
+// Resident memory now, in MiB, from /proc/self/statm (cheaper to read every frame).
+double residentMiB() {
+  static const double pageMiB = double(sysconf(_SC_PAGESIZE)) / 1048576.0;
+  std::ifstream in("/proc/self/statm");
+  long size = 0, resident = 0;
+  in >> size >> resident;
+  return double(resident) * pageMiB;
+}
+
+// What was resident at the frame with the most resident memory: the screen, the textures
+// in use, released into the cache, kept as spares and waiting to be freed, the pictures
+// decoded ahead and waiting for a texture, and the heap's own figures.
+struct Peak {
+  double rss = 0;
+  std::string scene;
+  int pass = 0;
+  sk::Residency::TextureStats textures;
+  std::size_t decoded = 0, pending = 0;
+  std::size_t heapInUse = 0, heapFree = 0, mapped = 0;
+};
+
+void printPeak(const Peak& p) {
+  auto mib = [](std::size_t b) { return double(b) / 1048576.0; };
+  std::printf("the frame with the most resident memory: %.1f MiB, pass %d, %s\n", p.rss, p.pass,
+              p.scene.c_str());
+  std::printf("  textures: %d in use %.1f MiB (made ahead %.1f), %d cached %.1f MiB, spares %.1f MiB,"
+              " to free %.1f MiB\n",
+              p.textures.live, mib(p.textures.liveBytes), mib(p.textures.aheadBytes), p.textures.cached,
+              mib(p.textures.cachedBytes), mib(p.textures.spareBytes), mib(p.textures.doomedBytes));
+  std::printf("  decoded ahead, waiting for a texture: %.1f MiB (%zu pictures pending)\n",
+              mib(p.decoded), p.pending);
+  std::printf("  heap: %.1f MiB in use in arenas, %.1f MiB free in them, %.1f MiB mapped blocks\n",
+              mib(p.heapInUse), mib(p.heapFree), mib(p.mapped));
 }
 
 // One stay on a screen: from the frame that showed it to the last before the next.
@@ -295,8 +331,21 @@ int play(const std::string& assets, const std::string& staysFile, const std::str
   std::set<std::string> seen;
   int changes = -1;
   double lastSubmit = 0, lastPresent = 0;
+  Peak peak;
   win.onFrame = [&](sk::Engine& e, double ms) {
     const sk::Micros now = e.time().now();
+    if (const double rss = residentMiB(); rss > peak.rss) {
+      peak.rss = rss;
+      peak.scene = e.scenes().currentName();
+      peak.pass = int(pass - passes.data()) + 1;
+      if (sk::SdlRenderer* r = win.renderer()) {
+        peak.textures = r->textureStats();
+        peak.pending = r->residency().pendingCount();
+      }
+      peak.decoded = e.images().decodedBytes();
+      const struct mallinfo2 mi = mallinfo2();
+      peak.heapInUse = mi.uordblks, peak.heapFree = mi.fordblks, peak.mapped = mi.hblkhd;
+    }
     if (e.scenes().changes() != changes || pass->visits.empty()) {
       changes = e.scenes().changes();
       const std::string name = e.scenes().currentName();
@@ -344,6 +393,7 @@ int play(const std::string& assets, const std::string& staysFile, const std::str
   }
 
   std::printf("peak RSS %.1f MiB\n", statusMiB("VmHWM:"));
+  printPeak(peak);
   for (int i = 0; i < kPasses; ++i) {
     printPass(i + 1, passes[i]);
     if (i == kPasses - 1) printMedians(passes[i]);

@@ -273,7 +273,10 @@ AssetImages::Decoded AssetImages::takeLocked(std::unordered_map<std::string, Dec
   Decoded d = std::move(it->second);
   decoded_.erase(it);
   held_ -= d.bytes;
-  jobs_.notify_all();  // room in the budget
+  // Its texture is the renderer's from now on, of the same bytes: counted as held beside
+  // until the renderer next tells what it holds, so no decode starts into its room.
+  if (preloading()) heldBeside_ += d.bytes;
+  jobs_.notify_all();  // room in the decoded budget
   return d;
 }
 
@@ -381,6 +384,7 @@ void AssetImages::setPreloader(std::function<bool(const std::string&)> resident)
     dropDecoded();
     wanted_.clear();
     announced_.clear();
+    setHeldBeside(0);
   }
 }
 
@@ -455,13 +459,8 @@ std::vector<std::string> AssetImages::takeWanted() {
 
 void AssetImages::work() {
   std::unique_lock<std::mutex> lock(mutex_);
-  // The next job may start when the budget has room for it (an empty table always has).
-  auto startable = [this] {
-    const Job& j = queue_.front();
-    return j.urgent || held_ == 0 || held_ + j.bytes <= decodedBudget_;
-  };
   for (;;) {
-    jobs_.wait(lock, [&] { return stopping_ || (!queue_.empty() && startable()); });
+    jobs_.wait(lock, [&] { return stopping_ || (!queue_.empty() && startableLocked(queue_.front())); });
     if (stopping_) {
       // SDL keeps an error message per thread (a BMP's decode sets one), freed for a thread
       // it did not start only when asked.
@@ -490,6 +489,47 @@ void AssetImages::work() {
   }
 }
 
+bool AssetImages::startableLocked(const Job& j) const {
+  // A decode alone may pass the decoded budget, and pass the texture budget only when
+  // nothing at all is held, so that a picture bigger than either is still decoded.
+  const std::size_t after = held_ + j.bytes;
+  return j.urgent || ((after <= decodedBudget_ || held_ == 0) &&
+                      (after + heldBeside_ <= textureBudget_ || (held_ == 0 && heldBeside_ == 0)));
+}
+
+std::size_t AssetImages::roomWanted() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // The queued decodes the decoded budget lets start together, in the order they will.
+  std::size_t after = held_;
+  for (const Job& j : queue_) {
+    if (j.urgent) continue;  // past every budget anyway
+    if (after > 0 && after + j.bytes > decodedBudget_) break;
+    after += j.bytes;
+  }
+  if (after == held_ || after + heldBeside_ <= textureBudget_) return 0;
+  return std::min(heldBeside_, after + heldBeside_ - textureBudget_);
+}
+
+void AssetImages::setHeldBeside(std::size_t bytes) { setBytes(heldBeside_, bytes); }
+
+std::size_t AssetImages::textureBudget() const { return readBytes(textureBudget_); }
+
+void AssetImages::setTextureBudget(std::size_t bytes) { setBytes(textureBudget_, bytes); }
+
+std::size_t AssetImages::readBytes(const std::size_t& field) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return field;
+}
+
+void AssetImages::setBytes(std::size_t& field, std::size_t bytes) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (field == bytes) return;
+    field = bytes;
+  }
+  jobs_.notify_all();  // a budget may have room now
+}
+
 void AssetImages::stopWorkers() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -514,23 +554,11 @@ int AssetImages::workers() const {
   return static_cast<int>(workers_.size());
 }
 
-std::size_t AssetImages::decodedBytes() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return held_;
-}
+std::size_t AssetImages::decodedBytes() const { return readBytes(held_); }
 
-std::size_t AssetImages::decodedBudget() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return decodedBudget_;
-}
+std::size_t AssetImages::decodedBudget() const { return readBytes(decodedBudget_); }
 
-void AssetImages::setDecodedBudget(std::size_t bytes) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    decodedBudget_ = bytes;
-  }
-  jobs_.notify_all();
-}
+void AssetImages::setDecodedBudget(std::size_t bytes) { setBytes(decodedBudget_, bytes); }
 
 std::map<std::string, int> AssetImages::decodeCounts() const {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -105,15 +105,25 @@ class AssetImages : public ImageProbe {
   int workers() const;
 
   // Bytes of pictures decoded ahead and not taken yet, with those being decoded; workers
-  // start no decode that would take it past the budget, unless nothing is held or the
+  // start no decode that would take it past the budget, nor past the texture budget with
+  // what the renderer holds beside its screen's textures, unless nothing is held or the
   // picture is wanted for the frame being drawn.
   std::size_t decodedBytes() const;
   std::size_t decodedBudget() const;
   void setDecodedBudget(std::size_t bytes);
 
-  // Bytes of released textures the renderer keeps for reuse.
-  std::size_t textureBudget() const { return textureBudget_; }
-  void setTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
+  // The one bound on what is kept beyond the screen's own textures: released textures the
+  // renderer keeps for reuse, textures made ahead for the next screen, textures waiting to
+  // be reused or freed, and pictures decoded ahead.
+  std::size_t textureBudget() const;
+  void setTextureBudget(std::size_t bytes);
+  // The renderer's share of that bound, as it last reported it (with what it took since).
+  void setHeldBeside(std::size_t bytes);
+  // The bytes the renderer should let go so that the queued decodes the decoded budget
+  // allows may start; 0 when they may.
+  std::size_t roomWanted() const;
+  // Whether file was named by the change under way (decodeAhead) for the screen it brings.
+  bool forNextScreen(const std::string& file) const { return announced_.count(file) != 0; }
 
   // "missing image: FILE", once per file.
   void reportMissing(const std::string& file);
@@ -160,6 +170,11 @@ class AssetImages : public ImageProbe {
   void startLocked(std::string file, std::size_t bytes, bool urgent = false);
   // Starts each of files not decoded, under way or resident; under mutex_.
   void startAllLocked(std::vector<std::string>& files);
+  // Whether the job may start now; under mutex_.
+  bool startableLocked(const Job& j) const;
+  // A figure shared with the workers, read or set under mutex_ (a set wakes them).
+  std::size_t readBytes(const std::size_t& field) const;
+  void setBytes(std::size_t& field, std::size_t bytes);
   // Takes file's finished decode out of the table; under mutex_.
   Decoded takeLocked(std::unordered_map<std::string, Decoded>::iterator it);
   // The queued job for file, or queue_.end().
@@ -180,7 +195,6 @@ class AssetImages : public ImageProbe {
   std::uint64_t started_ = 0;
   std::vector<std::string> wanted_;
   std::set<std::string> announced_;  // decoded ahead for the change under way
-  std::size_t textureBudget_ = kDefaultTextureBudget;
   int sizeDecodes_ = 0;
 
   // Shared with the workers, under mutex_.
@@ -190,6 +204,8 @@ class AssetImages : public ImageProbe {
   std::deque<Job> queue_;
   std::size_t held_ = 0;  // bytes decoded ahead waiting here, and reserved by decodes under way
   std::size_t decodedBudget_ = kDefaultDecodedBudget;
+  std::size_t textureBudget_ = kDefaultTextureBudget;
+  std::size_t heldBeside_ = 0;  // the renderer's, within textureBudget_ with held_
   std::map<std::string, int> decodeCounts_;
   std::uint64_t totalDecodes_ = 0;
   std::uint64_t finished_ = 0;

@@ -28,6 +28,11 @@ constexpr int kReadyPerDraw = 8;
 constexpr int kMinRows = 16;
 // Bytes of textures freed a frame while holding (at least one texture).
 constexpr std::size_t kDestroyBytesPerFrame = 1u << 20;
+// Freeing a texture no frame drew lately costs about 0.2 ms a megabyte here (Mesa's
+// software GL, measured over a walkthrough on the heavier art), what some 60 thousand
+// pixels made cost: making room for decodes ahead takes its share of a frame's budget at
+// that rate.
+constexpr std::size_t kFreedBytesPerPixel = 16;
 // Textures up to this size are freed at once even while holding.
 constexpr std::size_t kFreeAtOnceBytes = 64 * 1024;
 // Freeing costs about a millisecond a megabyte here, so frames that are shown leave it to
@@ -98,6 +103,8 @@ Residency::TextureStats Residency::textureStats() const {
   st.made = made_;
   st.reused = reused_;
   st.doomedBytes = doomedBytes();
+  st.spareBytes = spareBytes();
+  st.aheadBytes = aheadBytes_;
   for (const auto& [key, e] : textures_) {
     if (!e.line.tex) continue;
     (e.cached ? st.cached : st.live) += 1;
@@ -161,7 +168,9 @@ bool Residency::ready(Stage& stage, int clockFrames) {
     prepareHiddenTexts(root, true);
     if (!frame_.budgetSpent) warmGlyphs();
   });
+  if (!hold_.launching && !frame_.budgetSpent) makeRoom();
   if (!hold_.launching && !frame_.budgetSpent && !pending_.empty()) makeReady();
+  reportHeld();
   if (hold_.held >= kMaxHeldFrames) {
     hold_.forced = true;  // held long enough: this frame waits for what it shows
     frame_.incomplete = frame_.budgetSpent = frame_.waitingDecode = false;
@@ -285,7 +294,10 @@ bool Residency::endFrame(Stage& stage) {
   hold_.begun = false;
   const bool complete = !frame_.incomplete;
   // Holding, hidden pictures wait for a frame that made nothing it shows.
-  if (!pending_.empty() && !(hold_.on && frame_.checked)) makeReady();
+  if (!(hold_.on && frame_.checked)) {
+    makeRoom();
+    if (!pending_.empty()) makeReady();
+  }
   if (frames_ % kLineSweepEvery == 0) sweep(nullptr);
   hold_.forced = false;
   if (complete && pending_.empty() && !spares_.empty()) dropSpares();  // all made
@@ -300,6 +312,7 @@ bool Residency::endFrame(Stage& stage) {
   if (hold_.on && complete && !frame_.checked && !frame_.budgetSpent && warmAt_ < glyphWarm_.size())
     aside([&] { warmGlyphs(); });
   if (complete) hold_.opening = hold_.launching = false;
+  reportHeld();
   if (!complete) {
     // Something appeared that is not ready: this frame is not to be shown, the next checks.
     hold_.suspect = true;
@@ -518,6 +531,12 @@ std::size_t Residency::destroyDoomed(bool all) {
   return bytes;
 }
 
+std::size_t Residency::spareBytes() const {
+  std::size_t bytes = 0;
+  for (const Spare& k : spares_) bytes += textureBytes(k.w, k.h);
+  return bytes;
+}
+
 std::size_t Residency::doomedBytes() const {
   std::size_t bytes = 0;
   for (const Spare& d : doomed_) bytes += textureBytes(d.w, d.h);
@@ -605,7 +624,13 @@ void Residency::makeReady() {
       if (hold_.on ? frame_.budgetSpent : made >= kReadyPerDraw) return false;
       if (it == textures_.end() && !images_.decodedAhead(file)) return false;
       ++made;
-      return image(file) != nullptr;
+      Entry* e = image(file);
+      // Made for the screen to come: within the budget with the cache until it shows.
+      if (e && e->line.tex && !e->ahead && images_.forNextScreen(file)) {
+        e->ahead = true;
+        aheadBytes_ += e->bytes;
+      }
+      return e != nullptr;
     });
   });
 }
@@ -643,8 +668,10 @@ void Residency::sweep(const Stage* stage) {
   // What the new stage holds comes out of the cache first, so the eviction spares it.
   for (const std::string& file : shown)
     if (auto it = textures_.find(file); it != textures_.end() && it->second.cached) adopt(it);
+  if (stage) aheadBytes_ = 0;  // the screen they were made for has come
   for (auto it = textures_.begin(); it != textures_.end();) {
     Entry& e = it->second;
+    if (stage) e.ahead = false;
     if (e.building && stage && !shown.count(it->first)) {
       // Left the stage before it was whole.
       dropBuild(e);
@@ -674,22 +701,56 @@ void Residency::release(Textures::iterator it) {
 }
 
 void Residency::evict() {
-  while (cachedBytes_ > images_.textureBudget() && oldest_) {
-    auto it = textures_.find(*oldest_->key);
-    unlink(it->second);
-    const bool line = isLineKey(it->first);
-    eachTexture(it->second, [&](SDL_Texture* tex) {
-      Uint32 format = 0;
-      int w = 0, h = 0;
-      const bool known = SDL_QueryTexture(tex, &format, nullptr, &w, &h) == 0;
-      if (hold_.on && !line && known)
-        spares_.push_back({tex, w, h, format});
-      else
-        doom(tex, w, h);
-    });
-    if (lastTexture_ == it) lastTexture_ = textures_.end();
-    textures_.erase(it);
+  const std::size_t budget = images_.textureBudget();
+  while (cachedBytes_ > budget && oldest_) evictOldest(hold_.on);
+}
+
+void Residency::evictOldest(bool spare) {
+  auto it = textures_.find(*oldest_->key);
+  unlink(it->second);
+  const bool line = isLineKey(it->first);
+  eachTexture(it->second, [&](SDL_Texture* tex) {
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    const bool known = SDL_QueryTexture(tex, &format, nullptr, &w, &h) == 0;
+    if (spare && !line && known)
+      spares_.push_back({tex, w, h, format});
+    else if (spare)
+      doom(tex, w, h);
+    else
+      SDL_DestroyTexture(tex);
+  });
+  if (lastTexture_ == it) lastTexture_ = textures_.end();
+  textures_.erase(it);
+}
+
+void Residency::makeRoom() {
+  if (!preload_) return;
+  std::size_t need = images_.roomWanted();
+  while (need > 0) {
+    // What waits to be freed goes first, then the spares, then the least recently released.
+    std::vector<Spare>* from = !doomed_.empty() ? &doomed_ : !spares_.empty() ? &spares_ : nullptr;
+    if (!from && !oldest_) break;
+    const std::size_t bytes = from ? textureBytes(from->front().w, from->front().h) : oldest_->bytes;
+    if (overBudget(bytes / kFreedBytesPerPixel)) break;
+    if (from) {
+      SDL_DestroyTexture(from->front().tex);
+      from->erase(from->begin());
+    } else {
+      evictOldest(false);
+    }
+    frame_.spent += bytes / kFreedBytesPerPixel;
+    need -= std::min(need, bytes);
   }
+  reportHeld();
+}
+
+std::size_t Residency::heldBeside() const {
+  return cachedBytes_ + aheadBytes_ + spareBytes() + doomedBytes();
+}
+
+void Residency::reportHeld() {
+  if (preload_) images_.setHeldBeside(heldBeside());
 }
 
 }  // namespace sk

@@ -43,6 +43,7 @@ class Residency {
     std::size_t bytes = 0;
     std::uint64_t used = 0;  // the frame that last showed it
     bool cached = false;     // released, waiting in the cache for reuse or eviction
+    bool ahead = false;      // made for the screen the change under way brings
     bool shapeChecked = false;
     // Being made: the decoded picture, its texture and the rows uploaded so far. It shows
     // only once whole.
@@ -67,6 +68,8 @@ class Residency {
     // Picture textures made so far, and of those how many reused an evicted one.
     std::uint64_t made = 0, reused = 0;
     std::size_t doomedBytes = 0;  // of textures let go and not yet freed
+    std::size_t spareBytes = 0;   // of evicted textures kept for reuse
+    std::size_t aheadBytes = 0;   // of textures made ahead for the next screen
   };
 
   // Frames of the game's clock (30 a second) held at most before a frame waits for what it
@@ -181,6 +184,7 @@ class Residency {
   void doom(SDL_Texture* tex, int w, int h);
   std::size_t destroyDoomed(bool all);  // the bytes freed
   std::size_t doomedBytes() const;
+  std::size_t spareBytes() const;
 
   // Whether this frame may wait for decodes and upload without a budget.
   bool unbounded() const { return !hold_.on || hold_.forced; }
@@ -219,6 +223,15 @@ class Residency {
   void release(Textures::iterator it);
   void unlink(Entry& e);  // out of the cache
   void evict();
+  // The least recently released out of the cache: its textures kept as spares, or freed.
+  void evictOldest(bool spare);
+  // Lets go of what waits to be freed, then spares, then the least recently released, until
+  // the decodes ahead that wait for room fit the bound, within the frame's budget.
+  void makeRoom();
+  // What this renderer holds within the texture budget beside the textures its screen
+  // uses: released, made ahead, spare and waiting to be freed. Told to AssetImages.
+  std::size_t heldBeside() const;
+  void reportHeld();
 
   SDL_Renderer* r_;
   AssetImages& images_;
@@ -230,6 +243,7 @@ class Residency {
   Entry* newest_ = nullptr;
   Entry* oldest_ = nullptr;
   std::size_t cachedBytes_ = 0;
+  std::size_t aheadBytes_ = 0;  // of textures made ahead for the next screen
   std::uint64_t frames_ = 0;
   std::uint64_t changesSeen_ = 0;  // the scene changes AssetImages had counted
   std::uint64_t startedSeen_ = 0;

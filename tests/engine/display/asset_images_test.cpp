@@ -226,6 +226,35 @@ TEST_F(AssetImagesTest, APictureWantedNowPassesTheBudget) {
   EXPECT_EQ(images_->decodes(b), 1);
 }
 
+// Decoded ahead and what the renderer holds beside its screen's textures share the texture
+// budget: no decode starts past it, the renderer is told what to let go so that the queued
+// ones may, and a picture a frame waits for passes all the same.
+TEST_F(AssetImagesTest, DecodesAheadShareTheTextureBudgetWithWhatTheRendererHolds) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 4; ++i) files.push_back(writePng("p" + std::to_string(i) + ".png"));
+  images_->setTextureBudget(3 * kPngBytes);
+  images_->setHeldBeside(2 * kPngBytes);  // two released pictures' textures
+  preload();
+  images_->decodeAhead(files);
+  ASSERT_TRUE(awaitDecoded(files[0]));
+  images_->awaitFinished(1, 200);  // time for a second, were one let through
+  EXPECT_EQ(images_->totalDecodes(), 1u);
+  EXPECT_EQ(images_->roomWanted(), 2 * kPngBytes) << "three more want all the renderer holds";
+
+  images_->setHeldBeside(0);  // let go
+  ASSERT_TRUE(awaitDecoded(files[1]));
+  ASSERT_TRUE(awaitDecoded(files[2]));
+  images_->awaitFinished(3, 200);
+  EXPECT_EQ(images_->totalDecodes(), 3u);
+  EXPECT_EQ(images_->decodedBytes(), 3 * kPngBytes);
+  EXPECT_EQ(images_->roomWanted(), 0u) << "nothing held beside is left to let go";
+
+  bool waiting = false;
+  EXPECT_EQ(images_->takeReady(files[3], waiting), nullptr);
+  EXPECT_TRUE(waiting);
+  EXPECT_TRUE(awaitDecoded(files[3])) << "a picture a frame waits for";
+}
+
 TEST(DecodeWorkersTest, OnePerUsableCpuLeavingOneToTheMainThread) {
   struct Case {
     int cpus, workers;

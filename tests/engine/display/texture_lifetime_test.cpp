@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/display/asset_images.h"
 #include "engine/display/display.h"
@@ -597,6 +598,54 @@ TEST_F(HoldingTest, EvictedTexturesAreReusedForTheSameSize) {
   scene(d);  // opaque: another layout
   EXPECT_EQ(renderer_->textureStats().reused, 1u);
   EXPECT_EQ(renderer_->textureStats().live, 1);
+}
+
+// Pictures decoded ahead for a change, the textures made of them and the released cache
+// share one bound: the cache gives way, least recently released first, and nothing it keeps
+// beside the screen's own textures is ever over the budget. A picture bigger than all of
+// the budget that a frame waits for is still decoded, without waiting out the hold.
+TEST_F(HoldingTest, DecodesAheadAndTheCacheShareOneBound) {
+  constexpr int kSide = 160;  // 100 KiB a texture: freed a few a frame, not at once
+  constexpr std::size_t kPicture = kSide * kSide * 4, kBudget = 4 * kPicture;
+  open(kBudget);
+  std::vector<std::string> a;
+  for (int i = 0; i < 4; ++i) a.push_back(write("a" + std::to_string(i) + ".png", kSide, kSide));
+  const std::string b = write("b.png", kSide, kSide), c0 = write("c0.png", kSide, kSide),
+                    c1 = write("c1.png", kSide, kSide), c2 = write("c2.png", kSide, kSide),
+                    big = write("big.png", 400, 400);
+  auto scene = [&](std::initializer_list<std::string> files) {
+    stage_->topLayer()->clear();
+    for (const std::string& f : files) stage_->newImage(stage_->topLayer().get(), f, 10, 10);
+    images_->sceneChanged(stage_->root());
+    return framesHeld();
+  };
+  // Released one change after another, a0 first: the cache is full.
+  for (const std::string& f : a) scene({f});
+  scene({b});
+  const Residency::TextureStats full = renderer_->textureStats();
+  ASSERT_EQ(full.cached, 4);
+  ASSERT_EQ(full.cachedBytes, kBudget);
+
+  images_->setDecodedBudget(kPicture);  // one after another, each made before the next
+  images_->decodeAhead({c0, c1, c2});  // the next screen's, as the fade begins
+  auto madeAhead = [&] { return renderer_->holds(c0) && renderer_->holds(c1) && renderer_->holds(c2); };
+  for (int i = 0; i < 200 && !madeAhead(); ++i) {
+    EXPECT_TRUE(renderer_->ready(*stage_) && renderer_->draw(*stage_)) << "the fade's frames";
+    const Residency::TextureStats st = renderer_->textureStats();
+    EXPECT_LE(st.cachedBytes + st.aheadBytes + st.spareBytes + st.doomedBytes + images_->decodedBytes(),
+              kBudget)
+        << "frame " << i;
+    renderer_->awaitDecode(5);
+  }
+  ASSERT_TRUE(madeAhead());
+  EXPECT_EQ(renderer_->textureStats().aheadBytes, 3 * kPicture);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(renderer_->holds(a[i])) << a[i];
+  EXPECT_TRUE(renderer_->holds(a[3])) << "released last, kept";
+
+  const int held = scene({c0, c1, c2, big});
+  EXPECT_TRUE(renderer_->holds(big));
+  EXPECT_LT(held, Residency::kMaxHeldFrames) << "waited out the hold for its decode";
+  EXPECT_EQ(images_->decodes(c0), 1) << "made ahead, then shown";
 }
 
 // A picture drawn far from its own shape is named once; a scaled copy of its shape is not.
