@@ -65,11 +65,14 @@ bool SdlRenderer::draw(Stage& stage) {
   // under a cover they cost the player nothing to see, so they go there, then the cover
   // again over them. Not in a frame that checks a new scene: its first frame stays quick.
   if (whole && coveredAt_ == calls_ && warmAt_ >= 0 && !residency_.frameChecked()) {
+    // Quick draws (the driver's cache has them) keep the frame within its 33 ms; slow ones
+    // make a long frame anyway, which the cover hides.
     const auto t0 = std::chrono::steady_clock::now();
-    do warmNext();
-    while (warmAt_ >= 0 &&
-           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() <
-               kCoveredWarmMs);
+    double spent = 0;
+    do {
+      warmNext();
+      spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    } while (warmAt_ >= 0 && spent < (warmQuick_ ? kCoveredQuickMs : kCoveredWarmMs));
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, cover_.r, cover_.g, cover_.b, cover_.a);
     SDL_RenderFillRect(r_, nullptr);
@@ -434,6 +437,11 @@ void SdlRenderer::quad(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, f
 
 void SdlRenderer::put(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, Color c,
                       Blend blend) {
+  // Wholly off the canvas nothing shows, but the driver would still build the draw's kind
+  // (at launch the splash's cards wait off-screen). A turn at most widens it by the other side.
+  const float rx = p.angle == 0 ? p.w / 2 : (p.w + p.h) / 2, ry = p.angle == 0 ? p.h / 2 : rx;
+  if (p.cx + rx <= 0 || p.cx - rx >= Stage::kWidth || p.cy + ry <= 0 || p.cy - ry >= Stage::kHeight)
+    return;
   SDL_Color col;
   if (p.w <= 0 || p.h <= 0 || !prepare(tex, c, blend, col)) return;
   float dw = p.w, dh = p.h;

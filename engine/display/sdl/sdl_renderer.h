@@ -49,7 +49,8 @@ class SdlRenderer {
   // A warm-up draw quicker than this leaves a shown frame within its 33 ms.
   static constexpr double kQuickWarmMs = 4;
   // Warming a covered frame stops once this much is spent: the fade's black lasts longer.
-  static constexpr double kCoveredWarmMs = 200;
+  // While the draws are quick, it stops sooner, so the frame stays within its 33 ms.
+  static constexpr double kCoveredWarmMs = 200, kCoveredQuickMs = 16;
   // Another bound, e.g. for a driver measured elsewhere.
   void setQuickWarmMs(double ms) { quickWarmMs_ = ms; }
   // Kinds of draw left to warm.
