@@ -131,6 +131,10 @@ void SdlAudio::openSoon() {
 }
 
 void SdlAudio::opener() {
+  // SDL keeps its error text per thread, and frees it only for threads SDL started.
+  struct SdlThreadEnd {
+    ~SdlThreadEnd() { SDL_TLSCleanup(); }
+  } tidy;
   std::string why;
   const bool ok = openDevice(why);
   std::unique_lock<std::mutex> lock(openMutex_);
