@@ -1,6 +1,7 @@
-// SDL2_mixer, loaded at run time rather than linked: the library and the forty it pulls
-// in (decoders, sound servers, glib) would otherwise all be mapped before main, ahead of
-// the window. One table of the functions the backend calls, each named as the mixer does.
+// SDL2_mixer, loaded at run time rather than linked: it and the thirteen libraries only it
+// needs (fluidsynth, jack, modplug, glib's objects...) would otherwise be mapped before
+// main, ahead of the window. One table of the functions the backend calls, named as the
+// mixer names them.
 #pragma once
 
 #include <SDL_mixer.h>
