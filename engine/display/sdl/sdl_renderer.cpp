@@ -57,6 +57,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrar
 bool SdlRenderer::draw(Stage& stage) {
   residency_.beginFrame(stage);
   calls_ = 0;
+  // Between draws, warm-up draws set mods, and a texture freed may come back at its address.
+  set_ = {};
   const Group& root = stage.root();
   if (root.visible && root.alpha > 0) drawGroup(root, root.localTransform(), root.alpha);
   return residency_.endFrame(stage);
@@ -150,26 +152,32 @@ void SdlRenderer::warm(int step) {
 
 void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
   const auto& children = g.children();
+  bool emitters = false;
   for (const ObjectRef& child : children) {
     const DisplayObject& o = *child;
     if (!o.visible || o.alpha <= 0) continue;
-    Affine cm = m * o.localTransform();
-    float ca = alpha * o.alpha;
+    const float ca = alpha * o.alpha;
     switch (o.kind) {
-      case DisplayObject::Kind::Group: drawGroup(static_cast<const Group&>(o), cm, ca); break;
-      case DisplayObject::Kind::Image: drawImage(static_cast<const Image&>(o), cm, ca); break;
+      case DisplayObject::Kind::Group:
+        drawGroup(static_cast<const Group&>(o), m * o.localTransform(), ca);
+        break;
+      case DisplayObject::Kind::Image: drawImage(static_cast<const Image&>(o), m, ca); break;
       case DisplayObject::Kind::Rect: {
         const auto& rect = static_cast<const Rect&>(o);
         Color c = rect.fill;
         c.a *= ca;
-        quad(nullptr, nullptr, cm, rect.w, rect.h, c, rect.blend);
+        quad(nullptr, nullptr, m * o.localTransform(), rect.w, rect.h, c, rect.blend);
         break;
       }
-      case DisplayObject::Kind::Text: drawText(static_cast<const Text&>(o), cm, ca); break;
-      case DisplayObject::Kind::Emitter: break;  // draws only through its sprites
+      case DisplayObject::Kind::Text:
+        drawText(static_cast<const Text&>(o), m * o.localTransform(), ca);
+        break;
+      case DisplayObject::Kind::Emitter: emitters = true; break;  // draws only its sprites
     }
   }
-  // Particles sit above everything the group holds, in the group's own space.
+  // Particles sit above everything the group holds, in the group's own space. Only emitters
+  // give overlay sprites, so a group without one asks none of its children.
+  if (!emitters) return;
   sprites_.clear();
   reserveOverlays(children, sprites_);
   for (const ObjectRef& child : children)
@@ -177,14 +185,34 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
   if (!sprites_.empty()) drawSprites(m, alpha);
 }
 
-void SdlRenderer::drawImage(const Image& img, const Affine& m, float alpha) {
-  Residency::Entry* e = residency_.image(img.file);
+bool SdlRenderer::placeIn(const Affine& m, const DisplayObject& o, float w, float h,
+                          Placement& p) {
+  // The usual case: a parent space only moved and scaled alike on both axes, a child not
+  // mirrored. Its turn is then SDL's angle as it stands: no sine and cosine to compose the
+  // transform, nor an atan2 to take the angle back out of it.
+  if (m.b != 0 || m.c != 0 || m.a != m.d || !(o.xScale > 0) || !(o.yScale > 0)) return false;
+  const float kx = m.a * o.xScale, ky = m.a * o.yScale;
+  if (!(kx > 1e-6f) || !(ky > 1e-6f) || kx * ky <= 1e-9f) return false;
+  const float angle = o.rotation == 0 ? 0 : std::remainder(o.rotation, 360.f);
+  p = {m.a * o.x + m.tx, m.a * o.y + m.ty, std::fabs(w) * kx, std::fabs(h) * ky, angle, false};
+  return true;
+}
+
+void SdlRenderer::drawImage(const Image& img, const Affine& parent, float alpha) {
+  Residency::Entry* e = residency_.image(img);
   if (!e) return;  // not ready: the frame will not be shown
-  if (SDL_Texture* tex = e->line.tex) {
-    if (!e->shapeChecked) {
-      e->shapeChecked = true;
-      images_.reportAspect(img.file, e->line.w, e->line.h, img.w, img.h);
-    }
+  SDL_Texture* tex = e->line.tex;
+  if (tex && !e->shapeChecked) {
+    e->shapeChecked = true;
+    images_.reportAspect(img.file, e->line.w, e->line.h, img.w, img.h);
+  }
+  Placement p;
+  if (tex && e->tiles.empty() && placeIn(parent, img, img.w, img.h, p)) {
+    put(tex, nullptr, p, Color{1, 1, 1, alpha}, img.blend);
+    return;
+  }
+  const Affine m = parent * img.localTransform();
+  if (tex) {
     if (e->tiles.empty()) {
       quad(tex, nullptr, m, img.w, img.h, Color{1, 1, 1, alpha}, img.blend);
       return;
@@ -251,13 +279,11 @@ void SdlRenderer::drawSprites(const Affine& m, float alpha) {
     }
     if (tex) {
       // The colour is in the vertices; a mod left by an image draw must not tint them.
-      SDL_SetTextureBlendMode(tex, mode);
-      SDL_SetTextureColorMod(tex, 255, 255, 255);
-      SDL_SetTextureAlphaMod(tex, 255);
+      setMods(tex, mode, SDL_Color{255, 255, 255, 255});
     } else {
       SDL_SetRenderDrawBlendMode(r_, mode);
     }
-    SDL_RenderGeometry(r_, tex, vertices_.data(), 4 * quads, indices_.data(), 6 * quads);
+    renderGeometry(tex, vertices_.data(), 4 * quads, indices_.data(), 6 * quads);
     ++calls_;
   }
 }
@@ -370,27 +396,60 @@ bool SdlRenderer::prepare(SDL_Texture* tex, Color c, Blend blend, SDL_Color& col
   SDL_BlendMode mode = blendMode(blend);
   // An opaque texture drawn whole over what is below needs no blending, which the GPU
   // (or the software rasteriser) would otherwise do for every pixel.
-  if (tex && mode == SDL_BLENDMODE_BLEND && c.a >= 1) {
-    Uint32 format = 0;
-    if (SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) == 0 &&
-        !SDL_ISPIXELFORMAT_ALPHA(format))
-      mode = SDL_BLENDMODE_NONE;
-  }
+  if (tex && mode == SDL_BLENDMODE_BLEND && c.a >= 1 && !hasAlpha(tex)) mode = SDL_BLENDMODE_NONE;
   if (mode == screen_) {
     // The factors cannot see the modulating alpha, so it is folded into the colour.
     c = {c.r * c.a, c.g * c.a, c.b * c.a, 1};
   }
   col = toColor(c);
   if (tex) {
-    SDL_SetTextureBlendMode(tex, mode);
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
+    setMods(tex, mode, col);
   } else {
     SDL_SetRenderDrawBlendMode(r_, mode);
     SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
   }
   ++calls_;
   return true;
+}
+
+SdlRenderer::TextureState& SdlRenderer::stateOf(SDL_Texture* tex) {
+  if (set_.tex != tex) set_ = {tex};
+  return set_;
+}
+
+bool SdlRenderer::hasAlpha(SDL_Texture* tex) {
+  TextureState& s = stateOf(tex);
+  if (s.alpha < 0) {
+    Uint32 format = 0;
+    s.alpha = SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0 ||
+              SDL_ISPIXELFORMAT_ALPHA(format);
+  }
+  return s.alpha == 1;
+}
+
+void SdlRenderer::setMods(SDL_Texture* tex, SDL_BlendMode mode, SDL_Color col) {
+  TextureState& s = stateOf(tex);
+  // Only what a setter took is remembered, so a refused one is tried again.
+  if (!s.modeSet || s.mode != mode) {
+    s.modeSet = SDL_SetTextureBlendMode(tex, mode) == 0;
+    s.mode = mode;
+  }
+  if (!s.colourSet || s.col.r != col.r || s.col.g != col.g || s.col.b != col.b) {
+    s.colourSet = SDL_SetTextureColorMod(tex, col.r, col.g, col.b) == 0;
+    s.col.r = col.r, s.col.g = col.g, s.col.b = col.b;
+  }
+  if (!s.alphaSet || s.col.a != col.a) {
+    s.alphaSet = SDL_SetTextureAlphaMod(tex, col.a) == 0;
+    s.col.a = col.a;
+  }
+}
+
+void SdlRenderer::renderGeometry(SDL_Texture* tex, const SDL_Vertex* v, int vertices,
+                                 const int* indices, int count) {
+  SDL_RenderGeometry(r_, tex, v, vertices, indices, count);
+  // The software renderer draws a rectangle of triangles as a copy, through the texture's
+  // own mods: after it, what the texture holds is not known.
+  if (tex && set_.tex == tex) set_ = {};
 }
 
 void SdlRenderer::quad(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, float w, float h,
@@ -450,7 +509,7 @@ void SdlRenderer::geometry(SDL_Texture* tex, const SDL_Rect* src, const Affine& 
     v[i].tex_coord = {corners[i][2], corners[i][3]};
   }
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r_, tex, v, 4, kIndices, 6);
+  renderGeometry(tex, v, 4, kIndices, 6);
 }
 
 SDL_Surface* renderStageToSurface(Stage& stage, AssetImages& images, FontLibrary& fonts) {
