@@ -27,6 +27,14 @@ Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 
 
 Affine translate(float x, float y) { return Affine{1, 0, 0, 1, x, y}; }
 
+// Asks for an object's memory ahead of its use, up to an image's size (what the drawing of
+// an image reads lies at both its ends).
+void prefetchObject(const DisplayObject* o) {
+  const char* p = reinterpret_cast<const char*>(o);
+  for (std::size_t at = 0; at < sizeof(Image); at += 64) __builtin_prefetch(p + at);
+  __builtin_prefetch(p + sizeof(Image) - 1);
+}
+
 bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-4f * scale; }
 
 // A stable colour per file name, mid-bright so that the white label stays readable.
@@ -153,8 +161,12 @@ void SdlRenderer::warm(int step) {
 void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
   const auto& children = g.children();
   bool emitters = false;
-  for (const ObjectRef& child : children) {
-    const DisplayObject& o = *child;
+  const std::size_t n = children.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Each object lies where it was allocated, and the little drawing one asks leaves the
+    // processor waiting on its memory: the memory of those two ahead is asked for now.
+    if (i + 2 < n) prefetchObject(children[i + 2].get());
+    const DisplayObject& o = *children[i];
     if (!o.visible || o.alpha <= 0) continue;
     const float ca = alpha * o.alpha;
     switch (o.kind) {
@@ -178,11 +190,16 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
   // Particles sit above everything the group holds, in the group's own space. Only emitters
   // give overlay sprites, so a group without one asks none of its children.
   if (!emitters) return;
-  sprites_.clear();
+  // One child's sprites at a time become vertices, so the list stays small enough to stay
+  // in the cache; runs of one texture and blend carry on from one child to the next.
   reserveOverlays(children, sprites_);
-  for (const ObjectRef& child : children)
-    if (child->visible && child->alpha > 0) child->overlaySprites(sprites_);
-  if (!sprites_.empty()) drawSprites(m, alpha);
+  for (const ObjectRef& child : children) {
+    if (!child->visible || child->alpha <= 0) continue;
+    sprites_.clear();
+    child->overlaySprites(sprites_);
+    if (!sprites_.empty()) drawSprites(m, alpha);
+  }
+  if (run_.open) endRun();
 }
 
 bool SdlRenderer::placeIn(const Affine& m, const DisplayObject& o, float w, float h,
@@ -235,57 +252,47 @@ void SdlRenderer::drawSprites(const Affine& m, float alpha) {
   const std::string* lastImage = nullptr;
   SDL_Texture* lastTexture = nullptr;
   bool lastReady = true;
-  auto textureOf = [&](const Sprite& s) {
-    if (s.image && s.image != lastImage) {
-      lastImage = s.image;
-      Residency::Entry* e = residency_.image(*s.image);
+  // Vertices follow the sprite list's room, so a steady frame never grows them.
+  if (vertices_.capacity() < 4 * sprites_.capacity()) vertices_.reserve(4 * sprites_.capacity());
+  if (indices_.capacity() < 6 * sprites_.capacity()) indices_.reserve(6 * sprites_.capacity());
+  for (const Sprite& sp : sprites_) {
+    if (sp.image && sp.image != lastImage) {
+      lastImage = sp.image;
+      Residency::Entry* e = residency_.image(*sp.image);
       lastReady = e != nullptr;
       lastTexture = e ? e->line.tex : nullptr;
     }
-    return s.image ? lastTexture : nullptr;
-  };
-  // The sprite list has room for the most its emitters can hold; the vertices and indices
-  // follow it, so a steady frame never grows them.
-  if (vertices_.capacity() < 4 * sprites_.capacity()) vertices_.reserve(4 * sprites_.capacity());
-  if (indices_.capacity() < 6 * sprites_.capacity()) indices_.reserve(6 * sprites_.capacity());
-  for (std::size_t i = 0; i < sprites_.size();) {
-    SDL_Texture* tex = textureOf(sprites_[i]);
-    if (sprites_[i].image && !lastReady) {
-      ++i;  // not ready: the frame will not be shown
-      continue;
-    }
-    const Blend blend = sprites_[i].blend;
-    const SDL_BlendMode mode = blendMode(blend);
+    if (sp.image && !lastReady) continue;  // not ready: the frame will not be shown
+    SDL_Texture* tex = sp.image ? lastTexture : nullptr;
     // A missing image joins plain squares: both are untextured, each vertex has its colour.
-    std::size_t j = i;
-    do {
-      ++j;
-    } while (batching_ && j < sprites_.size() && sprites_[j].blend == blend &&
-             textureOf(sprites_[j]) == tex);
+    if (run_.open && (!batching_ || sp.blend != run_.blend || tex != run_.tex)) endRun();
+    if (!run_.open) run_ = {tex, sp.blend, blendMode(sp.blend), 0, true};
     // Grown only, so no frame spends time clearing what it is about to write.
-    if (vertices_.size() < 4 * (j - i)) vertices_.resize(4 * (j - i));
-    SDL_Vertex* out = vertices_.data();
-    for (std::size_t k = i; k < j; ++k) {
-      const Sprite& sp = sprites_[k];
-      out = appendSprite(sp, m, alpha, mode == screen_, sp.image && !tex, out);
-    }
-    const int quads = static_cast<int>(out - vertices_.data()) / 4;
-    i = j;
-    if (quads == 0) continue;
-    // Every quad's corners in the same order, so one index list serves every batch.
-    while (indices_.size() < 6 * static_cast<std::size_t>(quads)) {
-      const int base = static_cast<int>(indices_.size() / 6) * 4;
-      for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
-    }
-    if (tex) {
-      // The colour is in the vertices; a mod left by an image draw must not tint them.
-      setMods(tex, mode, SDL_Color{255, 255, 255, 255});
-    } else {
-      SDL_SetRenderDrawBlendMode(r_, mode);
-    }
-    renderGeometry(tex, vertices_.data(), 4 * quads, indices_.data(), 6 * quads);
-    ++calls_;
+    const std::size_t at = 4 * static_cast<std::size_t>(run_.quads);
+    if (vertices_.size() < at + 4) vertices_.resize(std::max(at + 4, vertices_.capacity()));
+    SDL_Vertex* out = vertices_.data() + at;
+    if (appendSprite(sp, m, alpha, run_.mode == screen_, sp.image && !tex, out) != out)
+      ++run_.quads;
   }
+}
+
+void SdlRenderer::endRun() {
+  run_.open = false;
+  const int quads = run_.quads;
+  if (quads == 0) return;
+  // Every quad's corners in the same order, so one index list serves every batch.
+  while (indices_.size() < 6 * static_cast<std::size_t>(quads)) {
+    const int base = static_cast<int>(indices_.size() / 6) * 4;
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+  }
+  if (run_.tex) {
+    // The colour is in the vertices; a mod left by an image draw must not tint them.
+    setMods(run_.tex, run_.mode, SDL_Color{255, 255, 255, 255});
+  } else {
+    SDL_SetRenderDrawBlendMode(r_, run_.mode);
+  }
+  renderGeometry(run_.tex, vertices_.data(), 4 * quads, indices_.data(), 6 * quads);
+  ++calls_;
 }
 
 SDL_Vertex* SdlRenderer::appendSprite(const Sprite& s, const Affine& m, float alpha,

@@ -86,8 +86,10 @@ class SdlRenderer {
   void drawGroup(const Group& g, const Affine& m, float alpha);
   void drawImage(const Image& img, const Affine& parent, float alpha);  // parent: its group's
   void drawText(const Text& t, const Affine& m, float alpha);
-  // The sprites collected for one group, in runs of one texture and blend.
+  // The sprites collected from one child, added to runs of one texture and blend; each
+  // run is drawn as it ends (endRun), so a run may take in the sprites of several children.
   void drawSprites(const Affine& m, float alpha);
+  void endRun();
   // Writes the sprite's four corners at `out` and returns past them; returns `out` when it
   // would not show. missing: its image could not be loaded, so it shows as its placeholder
   // colour.
@@ -144,6 +146,15 @@ class SdlRenderer {
   std::vector<int> indices_;
   std::vector<const Residency::Line*> textLines_;
   TextureState set_;
+  // The run of sprites whose vertices are being written, from vertices_'s start.
+  struct Run {
+    SDL_Texture* tex = nullptr;
+    Blend blend = Blend::Normal;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    int quads = 0;
+    bool open = false;
+  };
+  Run run_;
   bool batching_ = true;
   int calls_ = 0;
   int warmAt_ = -1;  // the next kind to warm; -1: none asked for

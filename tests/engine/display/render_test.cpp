@@ -381,6 +381,54 @@ TEST_F(RenderTest, BatchedSpritesDrawExactlyAsOneCallASprite) {
   EXPECT_TRUE(near(pixel(shot.get(), 115, 200), {0, 0, 255}, 1));
 }
 
+// A run of one texture and blend carries on from one emitter of a group to the next, and
+// a hidden emitter in between neither draws nor ends it: the emitters below give the runs
+// a a a | b b, two calls, and the hidden one's sprite does not show.
+TEST_F(RenderTest, SpriteRunsCarryOnAcrossTheEmittersOfAGroup) {
+  writeImage("images/a.png", 8, 8, {255, 255, 255});
+  writeImage("images/b.png", 8, 8, {255, 255, 255});
+  const std::string a = "images/a.png", b = "images/b.png";
+  auto group = stage_->newGroup(top());
+  auto sprite = [](const std::string* image, float x, Color tint) {
+    Sprite s;
+    s.image = image, s.x = x, s.y = 100, s.w = s.h = 16, s.tint = tint;
+    return s;
+  };
+  std::shared_ptr<SpriteSource> sources[4];
+  for (auto& src : sources) {
+    src = std::make_shared<SpriteSource>();
+    group->insert(src);
+  }
+  sources[0]->sprites = {sprite(&a, 40, {1, 0, 0, 1}), sprite(&a, 80, {0, 1, 0, 1})};
+  sources[1]->sprites = {sprite(&a, 120, {0, 0, 1, 1}), sprite(&b, 160, {1, 1, 0, 1})};
+  sources[2]->sprites = {sprite(&a, 200, {1, 1, 1, 1})};
+  sources[2]->visible = false;
+  sources[3]->sprites = {sprite(&b, 240, {0, 1, 1, 1})};
+
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888),
+                     SDL_FreeSurface);
+  SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface.get());
+  ASSERT_NE(soft, nullptr) << SDL_GetError();
+  int calls = 0;
+  {
+    SdlRenderer renderer(soft, *images_, fonts_);
+    renderer.draw(*stage_);
+    calls = renderer.drawCalls();
+    SDL_RenderFlush(soft);
+  }
+  SDL_DestroyRenderer(soft);
+  EXPECT_EQ(calls, 2);
+  const struct {
+    int x;
+    Rgb expect;
+  } checks[] = {{40, {255, 0, 0}},   {80, {0, 255, 0}}, {120, {0, 0, 255}},
+                {160, {255, 255, 0}}, {200, {0, 0, 0}}, {240, {0, 255, 255}}};
+  for (const auto& c : checks) {
+    Rgb got = pixel(surface.get(), c.x, 100);
+    EXPECT_TRUE(near(got, c.expect, 1)) << "at " << c.x << ": " << show(got);
+  }
+}
+
 // One picture drawn again and again in one frame, as sprites of a scene are: each draw has
 // its own alpha and blend, whatever the draw before it left on the shared texture (a
 // sprite batch of the same picture sets it to white and opaque).
