@@ -125,6 +125,8 @@ class Residency {
            !frame_.budgetSpent;
   }
   void awaitDecode(double timeoutMs);
+  // Whether this frame checked what it shows (a new scene, or pictures new to it).
+  bool frameChecked() const { return frame_.checked; }
 
   TextureStats textureStats() const;
   // Glyphs loaded ahead so far, over every text size.

@@ -65,11 +65,36 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetImages& images, FontLibrar
 bool SdlRenderer::draw(Stage& stage) {
   residency_.beginFrame(stage);
   calls_ = 0;
+  coveredAt_ = -1;
   // Between draws, warm-up draws set mods, and a texture freed may come back at its address.
   set_ = {};
   const Group& root = stage.root();
   if (root.visible && root.alpha > 0) drawGroup(root, root.localTransform(), root.alpha);
-  return residency_.endFrame(stage);
+  const bool whole = residency_.endFrame(stage);
+  // A cold shader cache makes each kind's first draw cost the driver tens of milliseconds;
+  // under a cover they cost the player nothing to see, so they go there, then the cover
+  // again over them. Not in a frame that checks a new scene: its first frame stays quick.
+  if (whole && coveredAt_ == calls_ && warmAt_ >= 0 && !residency_.frameChecked()) {
+    // Quick draws (the driver's cache has them) keep the frame within its 33 ms; slow ones
+    // make a long frame anyway, which the cover hides.
+    const auto t0 = std::chrono::steady_clock::now();
+    double spent = 0;
+    do {
+      warmNext();
+      spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    } while (warmAt_ >= 0 && spent < (warmQuick_ ? kCoveredQuickMs : kCoveredWarmMs));
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, cover_.r, cover_.g, cover_.b, cover_.a);
+    SDL_RenderFillRect(r_, nullptr);
+  }
+  return whole;
+}
+
+bool SdlRenderer::coversCanvas(const Affine& m, float w, float h) {
+  if (m.b != 0 || m.c != 0) return false;  // turned: not worth the corners
+  const float hw = std::fabs(m.a * w) / 2, hh = std::fabs(m.d * h) / 2;
+  return m.tx - hw <= 0 && m.tx + hw >= Stage::kWidth && m.ty - hh <= 0 &&
+         m.ty + hh >= Stage::kHeight;
 }
 
 bool SdlRenderer::screenBlendSupported() {
@@ -99,20 +124,22 @@ SdlRenderer::~SdlRenderer() {
 bool SdlRenderer::ready(Stage& stage, int clockFrames) {
   const bool ok = residency_.ready(stage, clockFrames);
   // Drawn before the frame clears, so nothing of it shows; one a frame.
-  if (warmAt_ >= 0 && residency_.frameIdle() && (!ok || warmQuick_)) {
-    const auto t0 = std::chrono::steady_clock::now();
-    warm(warmAt_);
-    warmQuick_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                     .count() < quickWarmMs_;
-    if (++warmAt_ >= kWarmSteps) {
-      for (SDL_Texture*& t : warmTex_) {
-        if (t) SDL_DestroyTexture(t);
-        t = nullptr;
-      }
-      warmAt_ = -1;
-    }
-  }
+  if (warmAt_ >= 0 && residency_.frameIdle() && (!ok || warmQuick_)) warmNext();
   return ok;
+}
+
+void SdlRenderer::warmNext() {
+  const auto t0 = std::chrono::steady_clock::now();
+  warm(warmAt_);
+  warmQuick_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                   .count() < quickWarmMs_;
+  if (++warmAt_ >= kWarmSteps) {
+    for (SDL_Texture*& t : warmTex_) {
+      if (t) SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+    warmAt_ = -1;
+  }
 }
 
 void SdlRenderer::warm(int step) {
@@ -121,8 +148,8 @@ void SdlRenderer::warm(int step) {
   const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
                            {{8, 0}, {255, 255, 255, 128}, {1, 0}},
                            {{0, 8}, {255, 255, 255, 128}, {0, 1}}};
-  if (step >= kWarmTextured) {
-    const int k = step - kWarmTextured;
+  if (step < kWarmFills) {
+    const int k = step;
     SDL_SetRenderDrawBlendMode(r_, blendMode(kBlends[k / 2]));
     SDL_SetRenderDrawColor(r_, 255, 255, 255, 128);
     if (k % 2 == 0)
@@ -132,27 +159,28 @@ void SdlRenderer::warm(int step) {
     SDL_RenderFlush(r_);
     return;
   }
-  const int layout = step / 12, mode = step / 3 % 4, draw = step % 3;
-  SDL_Texture*& t = warmTex_[layout];
+  // Most pictures first: sides not powers of two, which the driver builds apart.
+  static constexpr int kSides[4][2] = {{5, 3}, {4, 4}, {4, 3}, {5, 4}};
+  step -= kWarmFills;
+  const int shape = step / 8, layout = step / 4 % 2, mode = step % 4;
+  SDL_Texture*& t = warmTex_[step / 4];
   if (!t) {
     const Uint32 format = layout == 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-    t = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    const int w = kSides[shape][0], h = kSides[shape][1];
+    t = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return;
-    const Uint32 white[16] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
-                              0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
-                              0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
-                              0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
-    SDL_UpdateTexture(t, nullptr, white, 16);
+    Uint32 white[20];
+    std::fill(std::begin(white), std::end(white), 0xFFFFFFFFu);
+    SDL_UpdateTexture(t, nullptr, white, w * 4);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   SDL_SetTextureBlendMode(t, mode == 3 ? SDL_BLENDMODE_NONE : blendMode(kBlends[mode]));
   SDL_SetTextureAlphaMod(t, 128);
-  if (draw == 0)
-    SDL_RenderCopyF(r_, t, nullptr, &dst);
-  else if (draw == 1)
-    SDL_RenderCopyExF(r_, t, nullptr, &dst, 30, nullptr, SDL_FLIP_VERTICAL);
-  else
-    SDL_RenderGeometry(r_, t, v, 3, nullptr, 0);
+  // Pictures go through copies, turned ones too, and sprites through triangles: the same
+  // kind to the driver, each cheap once one of them is built.
+  SDL_RenderCopyF(r_, t, nullptr, &dst);
+  SDL_RenderCopyExF(r_, t, nullptr, &dst, 30, nullptr, SDL_FLIP_VERTICAL);
+  SDL_RenderGeometry(r_, t, v, 3, nullptr, 0);
   SDL_RenderFlush(r_);
 }
 
@@ -178,7 +206,10 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
         const auto& rect = static_cast<const Rect&>(o);
         Color c = rect.fill;
         c.a *= ca;
-        quad(nullptr, nullptr, m * o.localTransform(), rect.w, rect.h, c, rect.blend);
+        const Affine cm = m * o.localTransform();
+        quad(nullptr, nullptr, cm, rect.w, rect.h, c, rect.blend);
+        if (c.a >= 1 && rect.blend == Blend::Normal && coversCanvas(cm, rect.w, rect.h))
+          coveredAt_ = calls_, cover_ = toColor(c);
         break;
       }
       case DisplayObject::Kind::Text:
@@ -473,6 +504,11 @@ void SdlRenderer::quad(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, f
 
 void SdlRenderer::put(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, Color c,
                       Blend blend) {
+  // Wholly off the canvas nothing shows, but the driver would still build the draw's kind
+  // (at launch the splash's cards wait off-screen). A turn at most widens it by the other side.
+  const float rx = p.angle == 0 ? p.w / 2 : (p.w + p.h) / 2, ry = p.angle == 0 ? p.h / 2 : rx;
+  if (p.cx + rx <= 0 || p.cx - rx >= Stage::kWidth || p.cy + ry <= 0 || p.cy - ry >= Stage::kHeight)
+    return;
   SDL_Color col;
   if (p.w <= 0 || p.h <= 0 || !prepare(tex, c, blend, col)) return;
   float dw = p.w, dh = p.h;

@@ -42,11 +42,15 @@ class SdlRenderer {
   // frame clears: the driver builds what each needs at its first use, so a later first use
   // costs nothing. The first frames draw what they need themselves; nothing waits for this.
   // Building one can take the driver tens of milliseconds (a cleared shader cache), so it
-  // goes in frames that are held, and in frames that are shown only once one has been
-  // measured quick (the driver had it cached).
+  // goes in frames that are held, in frames that are shown only once one has been measured
+  // quick (the driver had it cached), and, up to kCoveredWarmMs, in frames that end under
+  // an opaque cover over the whole canvas (a fade at black), where none of it can show.
   void warmInSpareFrames() { warmAt_ = 0; }
   // A warm-up draw quicker than this leaves a shown frame within its 33 ms.
   static constexpr double kQuickWarmMs = 4;
+  // Warming a covered frame stops once this much is spent: the fade's black lasts longer.
+  // While the draws are quick, it stops sooner, so the frame stays within its 33 ms.
+  static constexpr double kCoveredWarmMs = 200, kCoveredQuickMs = 16;
   // Another bound, e.g. for a driver measured elsewhere.
   void setQuickWarmMs(double ms) { quickWarmMs_ = ms; }
   // Kinds of draw left to warm.
@@ -129,10 +133,15 @@ class SdlRenderer {
                       int count);
   // One throwaway draw of the warm-up's step'th kind, flushed to the driver.
   void warm(int step);
+  // Warms the next kind, timed, and lets the warm-up's textures go after the last.
+  void warmNext();
+  // Whether m puts the w x h rectangle centred on its origin over the whole canvas.
+  static bool coversCanvas(const Affine& m, float w, float h);
 
-  // Two texture layouts, three blends and none, three ways to draw a texture; then three
-  // blends, two ways to fill.
-  static constexpr int kWarmTextured = 2 * 4 * 3, kWarmSteps = kWarmTextured + 3 * 2;
+  // Three blends, two ways to fill; then four shapes of texture (each side a power of two
+  // or not), two layouts, three blends and none.
+  static constexpr int kWarmFills = 3 * 2, kWarmTextured = 4 * 2 * 4,
+                       kWarmSteps = kWarmFills + kWarmTextured;
 
   SDL_Renderer* r_;
   AssetImages& images_;
@@ -158,9 +167,13 @@ class SdlRenderer {
   bool batching_ = true;
   int calls_ = 0;
   int warmAt_ = -1;  // the next kind to warm; -1: none asked for
+  // The draw calls made when an opaque rectangle last covered the canvas in this frame, and
+  // its colour: the frame ends covered when no draw came after it.
+  int coveredAt_ = -1;
+  SDL_Color cover_{0, 0, 0, 255};
   bool warmQuick_ = false;  // the last warm-up draw took under quickWarmMs_
   double quickWarmMs_ = kQuickWarmMs;
-  SDL_Texture* warmTex_[2] = {nullptr, nullptr};
+  SDL_Texture* warmTex_[kWarmTextured / 4] = {};
 };
 
 // Draws the stage with the software renderer onto a black 480 x 320 surface; the caller

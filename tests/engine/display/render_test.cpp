@@ -191,6 +191,55 @@ TEST_F(RenderTest, ATurnedImageStandsWhereItsGroupsPutIt) {
   }
 }
 
+// What lies wholly off the 480 x 320 canvas is not drawn at all; what reaches it by a
+// pixel, or by a corner once turned, still is, and shows there.
+TEST_F(RenderTest, OnlyWhatReachesTheCanvasIsDrawn) {
+  writeImage("images/card.png", 8, 8, {0, 255, 0});
+  struct Case {
+    const char* name;
+    float x, y, w, h, rotation;
+    bool image;
+    int calls;
+    int seenX, seenY;  // a pixel it lights, when drawn
+  } cases[] = {
+      {"wholly left", -21, 100, 40, 20, 0, false, 0, 0, 0},
+      {"a pixel in from the left", -19, 100, 40, 20, 0, false, 1, 0, 100},
+      {"wholly below", 200, 331, 40, 20, 0, false, 0, 0, 0},
+      {"wholly right, a picture", 505, 100, 40, 40, 0, true, 0, 0, 0},
+      {"right of the edge, a corner turned in", 505, 160, 40, 40, 45, false, 1, 478, 160},
+      {"above, a picture turned in", 240, -25, 40, 40, 45, true, 1, 240, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    top()->clear();
+    DisplayObject* o = nullptr;
+    if (c.image) {
+      o = stage_->newImage(top(), "images/card.png", c.w, c.h).get();
+    } else {
+      auto r = stage_->newRect(top(), c.x, c.y, c.w, c.h);
+      r->fill = {0, 1, 0, 1};
+      o = r.get();
+    }
+    o->x = c.x, o->y = c.y, o->rotation = c.rotation;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888),
+                       SDL_FreeSurface);
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface.get());
+    ASSERT_NE(soft, nullptr) << SDL_GetError();
+    int calls = -1;
+    {
+      SdlRenderer renderer(soft, *images_, fonts_);
+      renderer.draw(*stage_);
+      calls = renderer.drawCalls();
+      SDL_RenderFlush(soft);
+    }
+    SDL_DestroyRenderer(soft);
+    EXPECT_EQ(calls, c.calls);
+    if (c.calls > 0) {
+      EXPECT_GT(pixel(surface.get(), c.seenX, c.seenY).g, 200) << "drawn, but not where it reaches";
+    }
+  }
+}
+
 TEST_F(RenderTest, ImageFileIsDrawnAtItsGivenSizeAndNaturalSizeIsRead) {
   writeImage("images/green.png", 8, 4, {10, 200, 30});
   int w = 0, h = 0;

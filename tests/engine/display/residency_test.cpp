@@ -139,6 +139,8 @@ TEST_F(ResidencyTest, WarmingTakesOnlyIdleFramesAndNeverShows) {
     openRenderer();
     renderer_->setQuickWarmMs(c.quickMs);
     blueBack();
+    // Something over the blue, so that no frame ends under a cover over the whole canvas.
+    stage_->newRect(stage_->topLayer().get(), 470, 310, 10, 10)->fill = {1, 1, 0, 1};
     FrameStats stats;
     drawFrame(soft_, *renderer_, *stage_, stats);  // the first: it waits, so it warms nothing
     renderer_->warmInSpareFrames();
@@ -180,6 +182,56 @@ TEST_F(ResidencyTest, WarmingTakesOnlyIdleFramesAndNeverShows) {
     for (int i = 0; i < 4 * all && renderer_->warmsLeft() > 0; ++i)
       drawFrame(soft_, *renderer_, *stage_, stats);
     EXPECT_EQ(renderer_->warmsLeft(), 0);
+    renderer_.reset();
+  }
+}
+
+// A frame that ends under an opaque rectangle over the whole canvas (a fade at black) shows
+// nothing of what is drawn beneath, so slow warm-up draws may go there, many in one frame,
+// with the cover drawn again over them; anything less than that cover warms nothing in a
+// shown frame, and neither does a new scene's first frame.
+TEST_F(ResidencyTest, WarmingGoesUnderACoverOverTheWholeCanvas) {
+  struct Case {
+    const char* name;
+    float x, w, alpha;     // the cover's centre, width and alpha
+    bool pictureAbove;     // a picture drawn over the cover
+    bool sceneChange;      // the frame is a new scene's first
+    bool warms;
+  } cases[] = {
+      {"an opaque cover over the canvas", 240, 480, 1, false, false, true},
+      {"a cover a point short of the right edge", 239.5f, 479, 1, false, false, false},
+      {"a cover not quite opaque", 240, 480, 0.99f, false, false, false},
+      {"a picture over the cover", 240, 480, 1, true, false, false},
+      {"a new scene's first frame", 240, 480, 1, false, true, false},
+  };
+  const std::string pic = write("pic.png", 16, 16, {0, 255, 0, 255});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openRenderer();
+    renderer_->setQuickWarmMs(0);  // no warm-up draw counts as quick
+    blueBack();
+    auto cover = stage_->newRect(stage_->topLayer().get(), c.x, 160, c.w, 320);
+    cover->fill = {0.5f, 0, 0, 1};
+    cover->alpha = c.alpha;
+    if (c.pictureAbove) stage_->newImage(stage_->topLayer().get(), pic, 10, 10)->x = 400;
+    FrameStats stats;
+    for (int i = 0; i < 20 && (i == 0 || !stats.lastShown); ++i)
+      drawFrame(soft_, *renderer_, *stage_, stats);
+    drawFrame(soft_, *renderer_, *stage_, stats);
+    ASSERT_TRUE(stats.lastShown);
+    renderer_->warmInSpareFrames();
+    const int all = renderer_->warmsLeft();
+    if (c.sceneChange) images_->sceneChanged(stage_->root());
+    drawFrame(soft_, *renderer_, *stage_, stats);
+    ASSERT_TRUE(stats.lastShown);
+    EXPECT_EQ(renderer_->warmsLeft(), c.warms ? 0 : all);
+    for (int x : {0, 4, 7}) {
+      SCOPED_TRACE(x);
+      EXPECT_EQ(at(x, x).g, 0) << "a warm-up draw showed";
+      if (c.w == 480 && c.alpha == 1) {
+        EXPECT_EQ(at(x, x).r, 128) << "the cover was not drawn again";
+      }
+    }
     renderer_.reset();
   }
 }
