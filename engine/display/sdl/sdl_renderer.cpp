@@ -45,7 +45,10 @@ Color placeholderColor(const std::string& file) {
   return {channel(0), channel(8), channel(16), 1};
 }
 
-SDL_Color toColor(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+// Inline: every sprite's colour goes through it, and a call costs as much as the work.
+[[gnu::always_inline]] inline SDL_Color toColor(Color c) {
+  return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
 
 }  // namespace
 
