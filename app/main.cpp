@@ -272,11 +272,9 @@ bool seedProgress(const std::vector<std::pair<std::string, sk::StoreValue>>& key
 // The window game. Its window opens first and the game is built and started on another
 // thread while the window's renderer is made (SDL video and the folder's lock are had by
 // then; the thread makes no video call), so the splash is drawn about as soon as a plain
-// SDL program draws its first frame.
+// SDL program draws its first frame. Sound comes after it: the engine loads the mixer
+// and opens the device on a worker once the first frame is shown.
 int play(const sk::Options& opts) {
-  // SDL's audio set-up loads its drivers' libraries, which would wait on the GL driver's
-  // loading behind the renderer: done first, the game only opens the device.
-  const bool audioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   std::future<std::unique_ptr<sk::game::Game>> building;
   sk::Console console;  // the window's own lines: the game's console is not made yet
   // Up already after the display check, unless the player chose the off-screen driver.
@@ -294,9 +292,7 @@ int play(const sk::Options& opts) {
   });
   if (!win.ok()) return kCannotRun;  // a game being built is waited for, then let go
   std::unique_ptr<sk::game::Game> game = building.get();
-  const int rc = game->engine().runWindow(win);
-  if (audioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return rc;
+  return game->engine().runWindow(win);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // process start to the first present after a textured draw, seen by a preloaded shim that
 // writes the time to a pipe, so neither program is changed for it. Rounds interleave both
 // programs with a warm shader cache and a cleared one (MESA_SHADER_CACHE_DIR a fresh empty
-// folder each time), and it ends with the targets met.
+// folder each time), and it ends with the targets met. --before names another build's
+// executable (the parent commit's, say) to time in the same rounds, like against like.
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -95,13 +96,16 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   int rounds = 8;
+  std::string before;  // another build of the game, timed in the same rounds
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
+    else if (a == "--before" && i + 1 < argc) before = argv[++i];
     else rounds = 0;
   }
-  if (rounds < 1 || rounds > 100) {
-    std::fprintf(stderr, "usage: %s [--rounds N] (N from 1 to 100)\n", argv[0]);
+  if (rounds < 1 || rounds > 100 || (!before.empty() && ::access(before.c_str(), X_OK) != 0)) {
+    std::fprintf(stderr, "usage: %s [--rounds N] [--before GAME] (N from 1 to 100; GAME another build's"
+                 " executable, timed beside this one)\n", argv[0]);
     return 2;
   }
   const fs::path pack = SK_STANDIN_PACK;
@@ -122,6 +126,8 @@ int main(int argc, char** argv) {
   std::vector<Program> programs{
       {"game", {SK_GAME_BINARY, "--assets", pack.string(), "--data-dir", (dir / "data").string()}, {}, {}},
       {"plain SDL2", {SK_PLAIN_BINARY, (pack / kFirstPicture).string()}, {}, {}}};
+  if (!before.empty())
+    programs.push_back({"before", {before, "--assets", pack.string(), "--data-dir", (dir / "data").string()}, {}, {}});
   // One launch of each first, unmeasured: it fills the warm cache and makes the game's store.
   bool failed = false;
   for (Program& p : programs)
@@ -131,13 +137,15 @@ int main(int argc, char** argv) {
     }
   if (failed) return fs::remove_all(dir), 1;
 
-  std::printf("launch to the first frame drawn, ms (%d rounds, the order swapped each round)\n", rounds);
-  std::printf("%-8s %12s %12s %12s %12s\n", "round", "game warm", "plain warm", "game cold", "plain cold");
+  std::printf("launch to the first frame drawn, ms (%d rounds, the order changed each round)\n", rounds);
+  std::printf("%-8s %12s %12s %12s %12s%s\n", "round", "game warm", "plain warm", "game cold", "plain cold",
+              before.empty() ? "" : "  before warm  before cold");
   int cold = 0;
+  const int n = int(programs.size());
   for (int r = 0; r < rounds; ++r) {
-    double got[2][2] = {};  // [program][warm, cold]
-    for (int k = 0; k < 2; ++k) {
-      const int which = r % 2 ? 1 - k : k;
+    double got[3][2] = {};  // [program][warm, cold]
+    for (int k = 0; k < n; ++k) {
+      const int which = n == 2 ? (r % 2 ? 1 - k : k) : (r + k) % n;  // each first in turn
       Program& p = programs[which];
       const std::string warmDir = (dir / ("warm-" + std::string(p.name))).string();
       const std::string coldDir = (dir / ("cold-" + std::to_string(cold++))).string();
@@ -147,7 +155,9 @@ int main(int argc, char** argv) {
       if (got[which][0] >= 0) p.warm.push_back(got[which][0]);
       if (got[which][1] >= 0) p.cold.push_back(got[which][1]);
     }
-    std::printf("%-8d %12.1f %12.1f %12.1f %12.1f\n", r + 1, got[0][0], got[1][0], got[0][1], got[1][1]);
+    std::printf("%-8d %12.1f %12.1f %12.1f %12.1f", r + 1, got[0][0], got[1][0], got[0][1], got[1][1]);
+    if (n > 2) std::printf(" %12.1f %12.1f", got[2][0], got[2][1]);
+    std::printf("\n");
   }
   fs::remove_all(dir);
 
@@ -157,6 +167,13 @@ int main(int argc, char** argv) {
   std::printf("median: game %.1f against plain SDL2 %.1f with a warm shader cache (%.2fx),"
               " %.1f against %.1f with a cleared one (%.2fx)\n",
               gw, pw, gw / pw, gc, pc, gc / pc);
+  if (n > 2) {
+    const Program& b = programs[2];
+    std::printf("before (%s): %.1f warm (%.2fx plain SDL2), %.1f cleared (%.2fx); this build against it:"
+                " %.2fx warm, %.2fx cleared\n",
+                before.c_str(), median(b.warm), median(b.warm) / pw, median(b.cold), median(b.cold) / pc,
+                gw / median(b.warm), gc / median(b.cold));
+  }
   const bool all = int(game.warm.size() + plain.warm.size() + game.cold.size() + plain.cold.size()) == 4 * rounds;
   if (!all) std::printf("some launches drew no frame within %d s\n", kTimeoutMs / 1000);
   struct Target {

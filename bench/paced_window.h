@@ -3,13 +3,16 @@
 // it draws, and drops what it cannot catch), each frame drawn by the loop's renderer.
 // ScriptWindow draws every step at once on the virtual clock; this shows what a player
 // would see. Built from the loop's public pieces; the script steps, so frames are drawn
-// from the engine's after-step hook.
+// from the engine's after-step hook. With SK_PACED_FRAMES naming a file, every frame's
+// parts go there, one line each, to find what makes a frame long.
 #pragma once
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +31,8 @@ struct PacedFrame {
   double end = 0;    // when it was presented (or held back)
   int steps = 0;     // steps run for it: more than one while catching up
   bool shown = false;
+  double drawAt = 0;  // when its draw began: the steps (and the script) ran before
+  double submitMs = 0, presentMs = 0;
 };
 
 class PacedWindow {
@@ -47,6 +52,7 @@ class PacedWindow {
     renderer_.reset();  // its textures belong to the window's renderer
     win_.reset();
     if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (log_) std::fclose(log_);
   }
   PacedWindow(const PacedWindow&) = delete;
   PacedWindow& operator=(const PacedWindow&) = delete;
@@ -64,7 +70,11 @@ class PacedWindow {
       return r;
     }
     RelayHost relay(host, [this](Engine& e) { attach(e); });
-    start_ = Clock::now();
+    if (const char* file = std::getenv("SK_PACED_FRAMES"); file && *file && !log_) {
+      log_ = std::fopen(file, "w");
+      if (log_) std::fprintf(log_, "# ms from the run's start: frame start, steps, ms in steps, submit, present, whole; shown; screen\n");
+    }
+    start_ = start0_ = Clock::now();
     steps_ = 0;
     frame_ = {ms(start_), 0, 0, false};
     draw(host.engine());  // the screen as it stands, before the script's first step
@@ -105,9 +115,19 @@ class PacedWindow {
   }
 
   void draw(Engine& engine) {
+    frame_.drawAt = ms(Clock::now());
+    const double submit = stats_.submitMs, present = stats_.presentMs;
     drawFrame(win_->renderer(), *renderer_, engine.stage(), stats_, std::max(1, frame_.steps));
     frame_.end = ms(Clock::now());
     frame_.shown = stats_.lastShown;
+    frame_.submitMs = stats_.submitMs - submit;
+    frame_.presentMs = stats_.presentMs - present;
+    if (log_) {
+      const double t0 = ms(start0_);
+      std::fprintf(log_, "%9.1f %d %7.1f %7.1f %7.1f %7.1f %d %s\n", frame_.start - t0, frame_.steps,
+                   frame_.drawAt - frame_.start, frame_.submitMs, frame_.presentMs, frame_.end - frame_.start,
+                   frame_.shown ? 1 : 0, engine.scenes().currentName().c_str());
+    }
     if (onFrame) onFrame(engine, frame_);
     std::this_thread::sleep_until(start_ + kPeriod * (steps_ + 1));
     frame_ = {ms(Clock::now()), 0, 0, false};
@@ -117,8 +137,9 @@ class PacedWindow {
   std::unique_ptr<SdlWindow> win_;
   std::unique_ptr<SdlRenderer> renderer_;
   FrameStats stats_;
-  Clock::time_point start_;
+  Clock::time_point start_, start0_;
   std::int64_t steps_ = 0;
+  std::FILE* log_ = nullptr;
   PacedFrame frame_;
 };
 

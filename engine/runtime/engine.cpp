@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "engine/audio/recording/recording_audio.h"
 #include "engine/audio/sdl/sdl_audio.h"
@@ -65,19 +66,25 @@ Engine::Engine(Options opts) : opts_(std::move(opts)), random_(opts_.seed) {
 
   auto resolver = [this](const std::string& file) { return assetPath(file); };
   Micros nominal = ms(opts_.soundLengthMs);
-  if (!opts_.headless) {
+  const std::size_t soundBudget = budget("soundcache", SdlAudio::kDefaultSoundBudget);
+  if (opts_.virtualClock && !opts_.headless) {
     // A window on the virtual clock plays to no speaker unless the user chose a driver.
-    if (opts_.virtualClock) setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (auto sdl = SdlAudio::open(console_, time_, nominal, resolver,
-                                  budget("soundcache", SdlAudio::kDefaultSoundBudget))) {
-      if (opts_.virtualClock) {
-        sdl->timeOnClock();
-        sdl->keepEvents();
-      }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (auto sdl = SdlAudio::open(console_, time_, nominal, resolver, soundBudget)) {
+      sdl->timeOnClock();
+      sdl->keepEvents();
       sdl->warm(soundFilesIn(opts_.assets));
       channels_ = sdl.get();
       audio_ = std::move(sdl);
     }
+  } else if (!opts_.headless) {
+    // The player's window: the mixer's libraries and the device come after the first
+    // frame (see step), so the launch waits for neither.
+    auto sdl = SdlAudio::openLater(console_, time_, nominal, resolver, soundBudget);
+    sdl->warm(soundFilesIn(opts_.assets));
+    audioToOpen_ = sdl.get();
+    channels_ = sdl.get();
+    audio_ = std::move(sdl);
   }
   if (!audio_) {
     auto rec = std::make_unique<RecordingAudio>(console_, time_, nominal);
@@ -116,6 +123,8 @@ std::string Engine::assetPath(const std::string& file) const {
 }
 
 void Engine::step() {
+  // A window's first step comes after its first frame was shown.
+  if (audioToOpen_) std::exchange(audioToOpen_, nullptr)->openSoon();
   ++frame_;
   const Micros t = frameTime(frame_);
   time_.setNow(t);

@@ -27,6 +27,7 @@ class ChannelAudio;
 class RecordingAudio;
 class AssetImages;
 class SdlWindow;
+class SdlAudio;
 
 class Engine {
  public:
@@ -88,6 +89,7 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   RecordingAudio* recording_ = nullptr;
   ChannelAudio* channels_ = nullptr;  // audio_ itself, as the channel bookkeeping
+  SdlAudio* audioToOpen_ = nullptr;   // audio_, its device to open at the first step
   std::function<void()> afterStep_;
   std::unique_ptr<Particles> particles_;
   std::unique_ptr<System> system_;

@@ -95,8 +95,8 @@ TEST(NoDisplay, IsOneLineNamingItAndExitOneBeforeTheStore) {
 
 // The window game's start-up in order, as a preloaded watcher sees it: the data folder's
 // lock, then the window, then the store opened for writing (the game is built while the
-// window's renderer is made). A wrong flag, or a folder another copy holds, stops before
-// any of them.
+// window's renderer is made), the first frame, and only then the mixer's library. A wrong
+// flag, or a folder another copy holds, stops before any of them.
 struct Order {
   const char* name;
   std::vector<std::string> flags;
@@ -113,6 +113,15 @@ std::vector<std::string> firstNotes(const std::string& file) {
   for (std::string line; std::getline(in, line);)
     if (std::find(notes.begin(), notes.end(), line) == notes.end()) notes.push_back(line);
   return notes;
+}
+
+// The mixer is loaded a frame after the first: the window game runs on until then.
+void waitForNote(const std::string& file, const std::string& note) {
+  for (int i = 0; i < 200; ++i) {
+    const auto notes = firstNotes(file);
+    if (std::find(notes.begin(), notes.end(), note) != notes.end()) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 class StartUpOrder : public ::testing::TestWithParam<Order> {};
@@ -145,7 +154,10 @@ TEST_P(StartUpOrder, LockWindowStoreOrNoneOfThem) {
   args.insert(args.end(), o.flags.begin(), o.flags.end());
   Reading game = startReading(args, env);
   // A game that starts plays until it is closed; the window's SIGTERM closes it.
-  if (o.code == 0 && waitForLine(game, "screen: titlestart", 60000)) ::kill(game.pid, SIGTERM);
+  if (o.code == 0 && waitForLine(game, "screen: titlestart", 60000)) {
+    waitForNote(watch, "mixer");
+    ::kill(game.pid, SIGTERM);
+  }
   Outcome r = finish(game, 20000);
   if (o.folderHeld) {
     killGame(first);
@@ -157,10 +169,29 @@ TEST_P(StartUpOrder, LockWindowStoreOrNoneOfThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     WindowGame, StartUpOrder,
-    ::testing::Values(Order{"Plays", {}, false, 0, {"lock", "window", "store"}},
+    ::testing::Values(Order{"Plays", {}, false, 0, {"lock", "window", "store", "present", "mixer"}},
                       Order{"WrongFlag", {"--seed", "x"}, false, 2, {}},
                       Order{"FolderHeld", {}, true, 1, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without the mixer's library the window game says so once, after its first frame, and
+// plays on in silence until it is closed.
+TEST(WindowGame, PlaysOnInSilenceWithoutTheMixer) {
+  sk::testing::TempFolder data;
+  const std::string library = "libshardkeep-no-such-mixer.so";
+  Reading game = startReading({"--data-dir", data.path()}, {{"SK_MIXER_LIBRARY", library},
+                                                            {"SDL_VIDEODRIVER", "offscreen"},
+                                                            {"SDL_AUDIODRIVER", "dummy"}});
+  const std::string line = "no sound: cannot load " + library + " (" + library +
+                           ": cannot open shared object file: No such file or directory): the game plays on in silence";
+  const bool said = waitForLine(game, "screen: titlestart", 60000) && waitForLine(game, line, 10000);
+  ::kill(game.pid, SIGTERM);
+  Outcome r = finish(game, 20000);
+  EXPECT_TRUE(said) << r.out;
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out.find(line), r.out.rfind(line)) << "said once: " << r.out;
+  EXPECT_EQ(r.out.find("no audio device"), std::string::npos) << r.out;
+}
 
 // Plays a script on a folder seeded with progress; the same script then reads it back.
 class ReadOnlyFolder : public ::testing::Test {

@@ -1,7 +1,7 @@
 // Preloaded into the executable by the start-up order tests: notes, one word a line in the
 // file SK_STARTUP_WATCH names, the data folder's lock taken ("lock"), a window asked for
-// ("window") and the store opened for writing ("store"), as they happen. The program is
-// not changed for it.
+// ("window"), the store opened for writing ("store"), a frame presented ("present") and
+// the mixer's library loaded ("mixer"), as they happen. The program is not changed for it.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -42,6 +42,16 @@ int flock(int fd, int op) {
 SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
   note("window");
   return next<SDL_Window* (*)(const char*, int, int, int, int, Uint32)>("SDL_CreateWindow")(title, x, y, w, h, flags);
+}
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  note("present");
+  next<void (*)(SDL_Renderer*)>("SDL_RenderPresent")(renderer);
+}
+
+void* dlopen(const char* file, int mode) {
+  if (file && std::strstr(file, "SDL2_mixer")) note("mixer");
+  return next<void* (*)(const char*, int)>("dlopen")(file, mode);
 }
 
 int sqlite3_open_v2(const char* name, sqlite3** db, int flags, const char* vfs) {

@@ -1,11 +1,12 @@
 // SDL2_mixer backend. The mixer's finished callbacks carry no user data and run on the
 // audio thread (or inside a halt), so they reach the open backend through one atomic
-// pointer and only record the end; pump() on the main thread does the rest.
+// pointer and only record the end; pump() on the main thread does the rest, and takes
+// over the device and the sounds a worker opened and decoded while the game went on.
 #include "engine/audio/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cmath>
@@ -47,60 +48,257 @@ std::string lowerExtension(const std::string& path) {
 
 std::unique_ptr<SdlAudio> SdlAudio::open(Console& console, const Scheduler& clock,
                                          Micros nominalLength, SoundResolver resolver,
-                                         std::size_t soundBudget) {
-  const std::string fallback = ": sounds are recorded, not played";
-  if (deviceOwner.load()) {
-    console.line("no audio device (already open for another engine)" + fallback);
-    return nullptr;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    console.line("no audio device (" + std::string(SDL_GetError()) + ")" + fallback);
-    return nullptr;
-  }
-  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-    console.line("no audio device (" + std::string(Mix_GetError()) + ")" + fallback);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
-  // A format whose decoder is missing shows up as an unreadable sound, named on load.
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  Mix_AllocateChannels(kChannels);
-  Mix_Volume(-1, MIX_MAX_VOLUME);
-  Mix_VolumeMusic(MIX_MAX_VOLUME);
-
+                                         std::size_t soundBudget, const std::string& library) {
   std::unique_ptr<SdlAudio> audio(
-      new SdlAudio(console, clock, nominalLength, std::move(resolver), soundBudget));
-  deviceOwner.store(audio.get());
-  Mix_ChannelFinished(&SdlAudio::channelDone);
-  Mix_HookMusicFinished(&SdlAudio::musicDone);
+      new SdlAudio(console, clock, nominalLength, std::move(resolver), soundBudget, library));
+  std::string why;
+  if (!audio->openDevice(why)) {
+    console.line(why + ": sounds are recorded, not played");
+    return nullptr;
+  }
+  audio->hook();
   return audio;
 }
 
+std::unique_ptr<SdlAudio> SdlAudio::openLater(Console& console, const Scheduler& clock,
+                                              Micros nominalLength, SoundResolver resolver,
+                                              std::size_t soundBudget, const std::string& library) {
+  return std::unique_ptr<SdlAudio>(
+      new SdlAudio(console, clock, nominalLength, std::move(resolver), soundBudget, library));
+}
+
 SdlAudio::SdlAudio(Console& console, const Scheduler& clock, Micros nominalLength,
-                   SoundResolver resolver, std::size_t soundBudget)
-    : ChannelAudio(console, clock, nominalLength, std::move(resolver)), budget_(soundBudget) {
-  for (int i = 0; i < Mix_GetNumChunkDecoders(); ++i) {
-    const std::string name = Mix_GetChunkDecoder(i);
+                   SoundResolver resolver, std::size_t soundBudget, std::string library)
+    : ChannelAudio(console, clock, nominalLength, std::move(resolver)),
+      library_(std::move(library)),
+      budget_(soundBudget) {}
+
+bool SdlAudio::openDevice(std::string& why) {
+  SdlAudio* none = nullptr;
+  if (!deviceOwner.compare_exchange_strong(none, this)) {
+    why = "no audio device (already open for another engine)";
+    return false;
+  }
+  std::string libWhy;
+  mix_ = MixerLibrary::load(library_, libWhy);
+  if (!mix_) {
+    deviceOwner.store(nullptr);
+    why = "no sound: " + libWhy;
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    deviceOwner.store(nullptr);
+    why = "no audio device (" + std::string(SDL_GetError()) + ")";
+    return false;
+  }
+  if (mix_->Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+    why = "no audio device (" + std::string(Mix_GetError()) + ")";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOwner.store(nullptr);
+    return false;
+  }
+  // A format whose decoder is missing shows up as an unreadable sound, named on load.
+  mix_->Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  mix_->Mix_AllocateChannels(kChannels);
+  deviceOpen_ = true;
+  return true;
+}
+
+void SdlAudio::hook() {
+  for (int i = 0; i < mix_->Mix_GetNumChunkDecoders(); ++i) {
+    const std::string name = mix_->Mix_GetChunkDecoder(i);
     for (const DecoderFiles& d : kDecoderFiles)
       if (name == d.decoder)
         for (const char* ext : d.extensions)
           if (ext) extensions_.insert(ext);
   }
+  hooked_ = true;
+  // What was set while the device was not there yet.
+  for (int c = 1; c <= kChannels; ++c) applyVolume(c, volume(c));
+  applyReserve(reservedChannels());
+  mix_->Mix_ChannelFinished(&SdlAudio::channelDone);
+  mix_->Mix_HookMusicFinished(&SdlAudio::musicDone);
+  {
+    std::lock_guard<std::mutex> lock(openMutex_);
+    attached_ = true;
+  }
+  openChanged_.notify_all();
+}
+
+void SdlAudio::openSoon() {
+  if (hooked_ || silent_ || openThread_.joinable()) return;
+  openThread_ = std::thread([this] { opener(); });
+}
+
+void SdlAudio::opener() {
+  // SDL keeps its error text per thread, and frees it only for threads SDL started.
+  struct SdlThreadEnd {
+    ~SdlThreadEnd() { SDL_TLSCleanup(); }
+  } tidy;
+  std::string why;
+  const bool ok = openDevice(why);
+  std::unique_lock<std::mutex> lock(openMutex_);
+  opened_ = ok ? Opened::kYes : Opened::kNo;
+  openWhy_ = why;
+  openChanged_.notify_all();
+  if (!ok) return;
+  // The files loaded before the device: in the order they were, until the main thread has
+  // taken the device (none come after that).
+  for (;;) {
+    Waiting* next = nullptr;
+    for (auto& w : waiting_)
+      if (!w->taken) {
+        next = w.get();
+        break;
+      }
+    if (stopOpen_ || (!next && attached_)) return;
+    if (!next) {
+      openChanged_.wait(lock);
+      continue;
+    }
+    next->taken = true;
+    const std::string path = next->path;
+    const bool stream = next->stream;
+    lock.unlock();
+    Micros length = 0;
+    std::string unreadable;
+    void* decoded = decodeFile(path, stream, length, unreadable);
+    lock.lock();
+    next->decoded = decoded;
+    next->length = length;
+    next->why = unreadable;
+    next->done = true;
+    openChanged_.notify_all();
+  }
+}
+
+void SdlAudio::awaitOpen() {
+  if (!openThread_.joinable()) return;
+  std::unique_lock<std::mutex> lock(openMutex_);
+  openChanged_.wait(lock, [this] {
+    if (opened_ == Opened::kNo) return true;
+    if (opened_ == Opened::kNotYet) return false;
+    return std::all_of(waiting_.begin(), waiting_.end(), [](const auto& w) { return w->done; });
+  });
+}
+
+void SdlAudio::takeOpened() {
+  if (!hooked_ && !silent_) {
+    if (!openThread_.joinable()) return;
+    Opened opened;
+    std::string why;
+    {
+      std::lock_guard<std::mutex> lock(openMutex_);
+      opened = opened_;
+      why = openWhy_;
+    }
+    if (opened == Opened::kNotYet) return;
+    if (opened == Opened::kNo) return goSilent(why);
+    hook();
+  }
+  if (!hooked_) return;
+  if (!waiting_.empty()) {
+    std::vector<std::unique_ptr<Waiting>> done;
+    {
+      std::lock_guard<std::mutex> lock(openMutex_);
+      auto rest = std::stable_partition(waiting_.begin(), waiting_.end(), [](const auto& w) { return !w->done; });
+      std::move(rest, waiting_.end(), std::back_inserter(done));
+      waiting_.erase(rest, waiting_.end());
+    }
+    for (auto& w : done) adopt(*w);
+  }
+  if (waiting_.empty() && !warmLater_.empty()) warm(std::exchange(warmLater_, {}));
+}
+
+void SdlAudio::adopt(Waiting& w) {
+  forget(w);
+  Mix_Chunk* chunk = w.stream ? nullptr : static_cast<Mix_Chunk*>(w.decoded);
+  if (chunk) {
+    ++decodes_[w.file];
+    chunks_[w.path] = Chunk{chunk, int(w.sounds.size()), {}};
+    pathOf_[chunk] = w.path;
+    if (w.sounds.empty()) {  // let go before it was ready: kept for reuse
+      unheld_.push_front(w.path);
+      chunks_[w.path].slot = unheld_.begin();
+      cachedBytes_ += chunk->alen;
+    } else {
+      heldBytes_ += chunk->alen;
+    }
+  } else if (w.decoded && w.sounds.empty()) {
+    mix_->Mix_FreeMusic(static_cast<Mix_Music*>(w.decoded));
+  }
+  if (!w.decoded) nameOnce(w.file, "unreadable sound: " + w.file + " (" + w.why + ")");
+  for (Sound* s : w.sounds) {
+    s->native = w.decoded;
+    s->length = w.length;
+    s->silent = !w.decoded;
+  }
+  for (int c = 1; c <= kChannels; ++c) {
+    if (!wanted_[c] || std::find(w.sounds.begin(), w.sounds.end(), wanted_[c]->sound) == w.sounds.end()) continue;
+    const Wanted play = *wanted_[c];
+    wanted_[c].reset();
+    // A play that cannot start ends now, as the device would have ended it; one forever
+    // lasts until it is cut.
+    if ((!w.decoded || !start(c, *play.sound, play.loops)) && play.loops >= 0) deviceFinished(c, playId(c));
+  }
+  trim(budget_);
+}
+
+void SdlAudio::goSilent(const std::string& why) {
+  silent_ = true;
+  console().line(why + ": the game plays on in silence");
+  std::lock_guard<std::mutex> lock(openMutex_);  // the worker has ended
+  for (auto& w : waiting_) {
+    forget(*w);
+    for (Sound* s : w->sounds) s->native = nullptr;
+  }
+  waiting_.clear();
+  warmLater_.clear();
+  for (int c = 1; c <= kChannels; ++c) {
+    if (wanted_[c] && wanted_[c]->loops >= 0) deviceFinished(c, playId(c));
+    wanted_[c].reset();
+  }
+}
+
+SdlAudio::Waiting* SdlAudio::waitingOf(const void* native) const {
+  if (!native) return nullptr;
+  for (const auto& w : waiting_)
+    if (w.get() == native) return w.get();
+  return nullptr;
+}
+
+void SdlAudio::forget(Waiting& w) {
+  auto it = waitingChunks_.find(w.path);
+  if (it != waitingChunks_.end() && it->second == &w) waitingChunks_.erase(it);
 }
 
 bool SdlAudio::playsExtension(const std::string& path) const { return extensions_.count(lowerExtension(path)) > 0; }
 
 SdlAudio::~SdlAudio() {
+  {
+    std::lock_guard<std::mutex> lock(openMutex_);
+    stopOpen_ = true;
+  }
+  openChanged_.notify_all();
+  if (openThread_.joinable()) openThread_.join();
   stopWarming();
   adoptWarmed();  // so the trim below frees them
   // The mixer runs its callbacks under its lock, so none is running once these return.
-  Mix_ChannelFinished(nullptr);
-  Mix_HookMusicFinished(nullptr);
+  if (hooked_) {
+    mix_->Mix_ChannelFinished(nullptr);
+    mix_->Mix_HookMusicFinished(nullptr);
+  }
   shutDown();
   trim(0);
+  for (auto& w : waiting_) {  // decoded for sounds let go before the device was taken
+    if (!w->decoded) continue;
+    if (w->stream) mix_->Mix_FreeMusic(static_cast<Mix_Music*>(w->decoded));
+    else mix_->Mix_FreeChunk(static_cast<Mix_Chunk*>(w->decoded));
+  }
+  if (!deviceOpen_) return;
   deviceOwner.store(nullptr);
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_->Mix_CloseAudio();
+  mix_->Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -114,21 +312,65 @@ void SdlAudio::musicDone() {
   if (SdlAudio* a = deviceOwner.load()) a->deviceFinished(1, a->playId(1));
 }
 
-bool SdlAudio::decode(Sound& s, const std::string& path, std::string& why) {
-  if (s.stream) {
+void* SdlAudio::decodeFile(const std::string& path, bool stream, Micros& length, std::string& why) const {
+  if (stream) {
     // By content first: the mixer's choice by name alone would refuse a WAV under an
     // .mp3 name (a stand-in's). The name decides when the content says nothing.
     Mix_Music* music = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) music = Mix_LoadMUS_RW(rw, 1);
-    if (!music) music = Mix_LoadMUS(path.c_str());
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) music = mix_->Mix_LoadMUS_RW(rw, 1);
+    if (!music) music = mix_->Mix_LoadMUS(path.c_str());
     if (!music) {
       why = Mix_GetError();
-      return false;
+      return nullptr;
     }
-    const double seconds = Mix_MusicDuration(music);
-    s.length = seconds > 0 ? Micros(std::llround(seconds * 1e6)) : 0;
-    s.native = music;
+    const double seconds = mix_->Mix_MusicDuration(music);
+    length = seconds > 0 ? Micros(std::llround(seconds * 1e6)) : 0;
+    return music;
+  }
+  Mix_Chunk* chunk = mix_->Mix_LoadWAV(path.c_str());
+  if (!chunk) {
+    why = Mix_GetError();
+    return nullptr;
+  }
+  length = chunkLength(*chunk);
+  return chunk;
+}
+
+Micros SdlAudio::chunkLength(const Mix_Chunk& chunk) const {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (!mix_->Mix_QuerySpec(&freq, &format, &channels) || freq <= 0 || channels <= 0) return 0;
+  const Micros frameBytes = Micros(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+  return Micros(chunk.alen) * 1000000 / (frameBytes * freq);
+}
+
+bool SdlAudio::decode(Sound& s, const std::string& path, std::string& why) {
+  if (silent_) return true;  // nothing to decode for: its plays are timed on the clock
+  if (!s.stream) {
+    if (auto it = waitingChunks_.find(path); it != waitingChunks_.end()) {
+      it->second->sounds.push_back(&s);
+      s.native = it->second;
+      return true;
+    }
+  }
+  if (!hooked_) {
+    auto w = std::make_unique<Waiting>();
+    w->file = s.file;
+    w->path = path;
+    w->stream = s.stream;
+    w->sounds.push_back(&s);
+    s.native = w.get();
+    if (!s.stream) waitingChunks_[path] = w.get();
+    {
+      std::lock_guard<std::mutex> lock(openMutex_);
+      waiting_.push_back(std::move(w));
+    }
+    openChanged_.notify_all();
     return true;
+  }
+  if (s.stream) {
+    s.native = decodeFile(path, true, s.length, why);
+    return s.native != nullptr;
   }
   Mix_Chunk* chunk = nullptr;
   if (!chunks_.count(path)) claim(path);
@@ -142,29 +384,32 @@ bool SdlAudio::decode(Sound& s, const std::string& path, std::string& why) {
     }
     chunk = c.chunk;
   } else {
-    chunk = Mix_LoadWAV(path.c_str());
+    Micros length = 0;
+    chunk = static_cast<Mix_Chunk*>(decodeFile(path, false, length, why));
     ++decodes_[s.file];
-    if (!chunk) {
-      why = Mix_GetError();
-      return false;
-    }
+    if (!chunk) return false;
     chunks_[path] = Chunk{chunk, 1, {}};
     pathOf_[chunk] = path;
     heldBytes_ += chunk->alen;
   }
-  int freq = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
-    const Micros frameBytes = Micros(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    s.length = Micros(chunk->alen) * 1000000 / (frameBytes * freq);
-  }
+  s.length = chunkLength(*chunk);
   s.native = chunk;
   return true;
 }
 
 void SdlAudio::release(Sound& s) {
+  if (!s.native) return;
+  if (Waiting* w = waitingOf(s.native)) {
+    std::erase(w->sounds, &s);
+    if (!w->sounds.empty()) return;
+    forget(*w);
+    // Not begun by the worker: never decoded. One under way is freed when handed over.
+    std::lock_guard<std::mutex> lock(openMutex_);
+    if (!w->taken) std::erase_if(waiting_, [w](const auto& p) { return p.get() == w; });
+    return;
+  }
   if (s.stream) {
-    Mix_FreeMusic(static_cast<Mix_Music*>(s.native));
+    mix_->Mix_FreeMusic(static_cast<Mix_Music*>(s.native));
     return;
   }
   auto* chunk = static_cast<Mix_Chunk*>(s.native);
@@ -181,7 +426,11 @@ void SdlAudio::release(Sound& s) {
 }
 
 void SdlAudio::warm(std::vector<SoundFile> files) {
-  if (budget_ == 0) return;  // nothing would be kept
+  if (budget_ == 0 || silent_) return;  // nothing would be kept
+  if (!hooked_ || !waiting_.empty()) {  // after the device, and what the game loaded first
+    warmLater_.insert(warmLater_.end(), files.begin(), files.end());
+    return;
+  }
   // A big file is music, played as a stream: decoded whole it would take much of the cache
   // and a long while, so it waits for its load like any file the warmer does not reach.
   const std::uintmax_t biggest = budget_ / kWarmShareOfBudget;
@@ -207,7 +456,7 @@ void SdlAudio::warmer() {
     lock.unlock();
     // The mixer decodes into its own output format, which it fixed when it opened and does
     // not change; decoding touches none of the channels the main thread plays on.
-    Mix_Chunk* chunk = Mix_LoadWAV(f.second.c_str());
+    Mix_Chunk* chunk = mix_->Mix_LoadWAV(f.second.c_str());
     lock.lock();
     warming_.clear();
     if (chunk) {
@@ -239,7 +488,7 @@ void SdlAudio::adoptWarmed() {
     const std::string& path = w.file.second;
     ++decodes_[w.file.first];
     if (chunks_.count(path)) {  // handed to warm() twice
-      Mix_FreeChunk(w.chunk);
+      mix_->Mix_FreeChunk(w.chunk);
       continue;
     }
     unheld_.push_back(path);
@@ -266,6 +515,7 @@ void SdlAudio::stopWarming() {
 }
 
 void SdlAudio::pump(Micros now) {
+  takeOpened();
   adoptWarmed();
   ChannelAudio::pump(now);
 }
@@ -276,17 +526,22 @@ void SdlAudio::trim(std::size_t limit) {
     unheld_.pop_back();
     cachedBytes_ -= it->second.chunk->alen;
     pathOf_.erase(it->second.chunk);
-    Mix_FreeChunk(it->second.chunk);
+    mix_->Mix_FreeChunk(it->second.chunk);
     chunks_.erase(it);
   }
 }
 
 bool SdlAudio::start(int channel, const Sound& s, int loops) {
+  if (silent_) return false;
+  if (waitingOf(s.native)) {  // started when its decode is handed over
+    wanted_[channel] = Wanted{&s, loops};
+    return true;
+  }
   // The mixer plays a stream loops + 1 times except that 1 means once; the game
   // plays streams once or forever.
   const bool ok = s.stream
-                      ? Mix_PlayMusic(static_cast<Mix_Music*>(s.native), loops) == 0
-                      : Mix_PlayChannel(channel - 1, static_cast<Mix_Chunk*>(s.native), loops) >= 0;
+                      ? mix_->Mix_PlayMusic(static_cast<Mix_Music*>(s.native), loops) == 0
+                      : mix_->Mix_PlayChannel(channel - 1, static_cast<Mix_Chunk*>(s.native), loops) >= 0;
   if (!ok) {
     nameOnce(s.file, "cannot play sound: " + s.file + " (" + Mix_GetError() + "), it plays silent");
   }
@@ -294,19 +549,27 @@ bool SdlAudio::start(int channel, const Sound& s, int loops) {
 }
 
 void SdlAudio::halt(int channel, const Sound& s) {
+  if (wanted_[channel]) {
+    wanted_[channel].reset();
+    return;
+  }
+  if (!hooked_) return;
   if (s.stream) {
-    Mix_HaltMusic();
+    mix_->Mix_HaltMusic();
   } else {
-    Mix_HaltChannel(channel - 1);
+    mix_->Mix_HaltChannel(channel - 1);
   }
 }
 
 void SdlAudio::applyVolume(int channel, float v) {
+  if (!hooked_) return;  // applied when it is
   const int level = int(std::lround(v * MIX_MAX_VOLUME));
-  Mix_Volume(channel - 1, level);
-  if (channel == 1) Mix_VolumeMusic(level);
+  mix_->Mix_Volume(channel - 1, level);
+  if (channel == 1) mix_->Mix_VolumeMusic(level);
 }
 
-void SdlAudio::applyReserve(int n) { Mix_ReserveChannels(n); }
+void SdlAudio::applyReserve(int n) {
+  if (hooked_) mix_->Mix_ReserveChannels(n);
+}
 
 }  // namespace sk

@@ -1,9 +1,11 @@
 // The audio backend over SDL2_mixer: channel n is mixer channel n - 1, and channel 1
 // also stands for the mixer's one music stream. Leans on the shared channel
-// bookkeeping; this file adds the device calls, the finished callbacks, and a cache of
-// decoded sounds so a file loaded again (by a later scene) is not decoded again.
+// bookkeeping and the mixer loaded at run time; this file adds the device calls, the
+// finished callbacks, a device opened later on a worker (the window's launch does not
+// wait for it), and a cache of decoded sounds so a file loaded again is not decoded again.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -12,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -20,19 +23,37 @@
 #include <vector>
 
 #include "engine/audio/channels.h"
-
-struct Mix_Chunk;
+#include "engine/audio/sdl/mixer_library.h"
 
 namespace sk {
 
 class SdlAudio : public ChannelAudio {
  public:
-  // Null, after one console line, when no audio device opens (or another engine holds it).
+  // Loads the mixer and opens the device now. Null, after one console line, when the
+  // mixer cannot be loaded or no audio device opens (or another engine holds it).
   // soundBudget: bytes of decoded sounds no loaded Sound holds that are kept for reuse.
   static std::unique_ptr<SdlAudio> open(Console& console, const Scheduler& clock,
                                         Micros nominalLength, SoundResolver resolver = {},
-                                        std::size_t soundBudget = kDefaultSoundBudget);
+                                        std::size_t soundBudget = kDefaultSoundBudget,
+                                        const std::string& library = MixerLibrary::nameFromEnvironment());
+  // The same with the mixer loaded and the device opened on a worker that openSoon()
+  // starts. Until pump() finds the device open, sounds load and play as promised and
+  // reach the device once it is: their files decode on the worker, and a play still
+  // going then starts from its beginning (the music of a screen shown meanwhile). When it
+  // cannot open: one console line, and every play is silent, timed on the clock.
+  static std::unique_ptr<SdlAudio> openLater(Console& console, const Scheduler& clock,
+                                             Micros nominalLength, SoundResolver resolver = {},
+                                             std::size_t soundBudget = kDefaultSoundBudget,
+                                             const std::string& library = MixerLibrary::nameFromEnvironment());
   ~SdlAudio() override;
+
+  // Starts the worker of openLater(), once.
+  void openSoon();
+  // Waits until the worker has opened the device, or given up, and has decoded every
+  // sound loaded before; the next pump() then hands them over.
+  void awaitOpen();
+  // True once the device plays: after open(), or a pump() after the worker opened it.
+  bool deviceReady() const { return hooked_; }
 
   static constexpr std::size_t kDefaultSoundBudget = 32u << 20;
   // Full decodes of each file so far.
@@ -51,7 +72,8 @@ class SdlAudio : public ChannelAudio {
   // True when path ends in an extension the mixer's sound decoders read (.wav, .mp3...),
   // in any case.
   bool playsExtension(const std::string& path) const;
-  // Waits until every sound handed to warm() is decoded or given up.
+  // Waits until every sound handed to warm() is decoded or given up. Files handed over
+  // before the device is ready are warmed once it is.
   void awaitWarm();
 
   void pump(Micros now) override;
@@ -66,9 +88,43 @@ class SdlAudio : public ChannelAudio {
 
  private:
   SdlAudio(Console& console, const Scheduler& clock, Micros nominalLength, SoundResolver resolver,
-           std::size_t soundBudget);
+           std::size_t soundBudget, std::string library);
   static void channelDone(int mixerChannel);
   static void musicDone();
+
+  // A file loaded before the device was ready: its sounds point at it until the worker's
+  // decode is handed over. One per file for sounds, one per load for streams.
+  struct Waiting {
+    std::string file, path;
+    bool stream = false;
+    std::vector<Sound*> sounds;  // main thread only
+    // Guarded by openMutex_: taken by the worker; done once `decoded` (null when
+    // unreadable, with why) and `length` are written.
+    bool taken = false, done = false;
+    void* decoded = nullptr;
+    Micros length = 0;
+    std::string why;
+  };
+  struct Wanted {
+    const Sound* sound;
+    int loops;
+  };
+
+  // Loads the mixer, claims and opens the device: on the worker, or at once for open().
+  bool openDevice(std::string& why);
+  void opener();
+  // On the main thread once the device is open: callbacks, decoders, volumes, reservation.
+  void hook();
+  // Gives up on the device: every sound waiting and every play wanted is silent.
+  void goSilent(const std::string& why);
+  // Checks the worker, then hands over what it decoded (main thread).
+  void takeOpened();
+  void adopt(Waiting& w);
+  Waiting* waitingOf(const void* native) const;
+  void forget(Waiting& w);
+  // The file decoded whole (a chunk) or opened as a stream; null, with why, when unreadable.
+  void* decodeFile(const std::string& path, bool stream, Micros& length, std::string& why) const;
+  Micros chunkLength(const Mix_Chunk& chunk) const;
   // Frees unheld chunks, least recently let go first, until the cache fits in limit bytes.
   void trim(std::size_t limit);
   void warmer();
@@ -83,6 +139,26 @@ class SdlAudio : public ChannelAudio {
     int holders = 0;  // loaded Sounds sharing it
     std::list<std::string>::iterator slot;  // in unheld_ while holders == 0
   };
+  std::string library_;
+  std::optional<MixerLibrary> mix_;  // written before the device opens, then only read
+  bool deviceOpen_ = false;          // this backend opened the mixer (and SDL audio)
+  bool hooked_ = false;              // main thread: the device plays
+  bool silent_ = false;              // main thread: it never will
+  std::array<std::optional<Wanted>, kChannels + 1> wanted_;  // plays waiting for the device
+  std::unordered_map<std::string, Waiting*> waitingChunks_;  // by path on disk
+  std::vector<SoundFile> warmLater_;
+
+  // The worker's side: guarded by openMutex_.
+  enum class Opened { kNotYet, kYes, kNo };
+  std::mutex openMutex_;
+  std::condition_variable openChanged_;
+  std::vector<std::unique_ptr<Waiting>> waiting_;
+  Opened opened_ = Opened::kNotYet;
+  std::string openWhy_;
+  bool attached_ = false;  // hooked or silent: no new file will wait
+  bool stopOpen_ = false;
+  std::thread openThread_;
+
   std::size_t budget_;
   std::set<std::string> extensions_;  // lower case, with the dot: what the decoders read
   std::unordered_map<std::string, Chunk> chunks_;  // by path on disk

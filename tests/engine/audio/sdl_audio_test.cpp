@@ -18,27 +18,23 @@ namespace {
 
 using test::Completion;
 
-class SdlAudioTest : public ::testing::Test {
+// Two tones of the test's own, and a clock the tests move by hand.
+class MixerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     console.setEcho(false);
     files.wav("sounds/short.wav", 80);
     files.wav("sounds/long.wav", 1500, 44100, 2);
-    audio = SdlAudio::open(console, clock, ms(1000),
-                           [this](const std::string& f) { return files.resolve(f); });
-    ASSERT_NE(audio, nullptr) << (console.lines().empty() ? "" : console.lines().back());
   }
-
-  PlayOptions on(int channel = 0, int loops = 0) { return done.on(channel, loops); }
-
+  SoundResolver resolver() {
+    return [this](const std::string& f) { return files.resolve(f); };
+  }
   // Pumps frames of virtual time until done() holds, for at most about 2 s of real time.
-  bool pumpUntil(const std::function<bool()>& done) {
-    const Uint32 startMs = SDL_GetTicks();
-    while (SDL_GetTicks() - startMs < 2000) {
+  bool pumpUntil(SdlAudio& audio, const std::function<bool()>& done) {
+    for (const Uint32 startMs = SDL_GetTicks(); SDL_GetTicks() - startMs < 2000; SDL_Delay(5)) {
       t += ms(33);
-      audio->pump(t);
+      audio.pump(t);
       if (done()) return true;
-      SDL_Delay(5);
     }
     return false;
   }
@@ -46,10 +42,23 @@ class SdlAudioTest : public ::testing::Test {
   test::SoundFolder files;
   Console console;
   Scheduler clock;
-  std::unique_ptr<SdlAudio> audio;
   test::Completions done;
   std::vector<Completion>& seen = done.seen;
   Micros t = 0;
+};
+
+class SdlAudioTest : public MixerFixture {
+ protected:
+  void SetUp() override {
+    MixerFixture::SetUp();
+    audio = SdlAudio::open(console, clock, ms(1000), resolver());
+    ASSERT_NE(audio, nullptr) << (console.lines().empty() ? "" : console.lines().back());
+  }
+
+  PlayOptions on(int channel = 0, int loops = 0) { return done.on(channel, loops); }
+  bool pumpUntil(const std::function<bool()>& done) { return MixerFixture::pumpUntil(*audio, done); }
+
+  std::unique_ptr<SdlAudio> audio;
 };
 
 TEST_F(SdlAudioTest, SoundThatEndsByItselfCompletesOnceInPump) {
@@ -204,7 +213,7 @@ TEST_F(SdlAudioTest, FreedSoundsAreKeptWithinTheBudget) {
     SCOPED_TRACE(budget);
     audio.reset();
     audio = SdlAudio::open(console, clock, ms(1000),
-                           [this](const std::string& f) { return files.resolve(f); }, budget);
+                           resolver(), budget);
     ASSERT_NE(audio, nullptr);
     auto first = audio->loadSound("sounds/short.wav");
     auto second = audio->loadSound("sounds/short.wav");  // shares the first's decode
@@ -238,7 +247,7 @@ class SdlAudioWarmTest : public SdlAudioTest {
   void reopen(std::size_t budget) {
     audio.reset();
     audio = SdlAudio::open(console, clock, ms(1000),
-                           [this](const std::string& f) { return files.resolve(f); }, budget);
+                           resolver(), budget);
     ASSERT_NE(audio, nullptr);
   }
 };
@@ -329,6 +338,145 @@ TEST_F(SdlAudioWarmTest, TheWarmerStopsWhenTheCacheIsFullAndSkipsBigFiles) {
   audio->awaitWarm();
   audio->pump(ms(33));
   EXPECT_TRUE(audio->decodeCounts().empty());
+}
+
+// The device opened later, on a worker, as a window's launch does: what the game asked
+// for meanwhile reaches the mixer once it is open, and what it took back does not.
+class SdlAudioLaterTest : public MixerFixture {
+ protected:
+  std::unique_ptr<SdlAudio> later(const std::string& library = MixerLibrary::kDefaultName) {
+    return SdlAudio::openLater(console, clock, ms(1000), resolver(), SdlAudio::kDefaultSoundBudget, library);
+  }
+  // Opens the device and hands over what the worker did, as the next frame would.
+  void open(SdlAudio& audio) {
+    audio.openSoon();
+    audio.awaitOpen();
+    audio.pump(t += ms(33));
+  }
+};
+
+TEST_F(SdlAudioLaterTest, WhatPlaysWhenTheDeviceOpensStartsThenAndEndsOnce) {
+  auto audio = later();
+  auto music = audio->loadSound("sounds/long.wav");  // the title music: a sound, forever on 1
+  auto tune = audio->loadStream("sounds/long.wav");
+  auto click = audio->loadSound("sounds/short.wav");
+  ASSERT_EQ(audio->play(music, done.on(1, -1)), 1);
+  ASSERT_EQ(audio->play(click, done.on(3)), 3);
+  audio->pump(t += ms(33));
+  EXPECT_FALSE(audio->deviceReady());
+  EXPECT_TRUE(audio->isActive(1));
+  EXPECT_TRUE(done.seen.empty()) << "nothing ends before it has played";
+
+  open(*audio);
+  ASSERT_TRUE(audio->deviceReady()) << (console.lines().empty() ? "" : console.lines().back());
+  EXPECT_TRUE(Mix_Playing(0));
+  EXPECT_EQ(Mix_GetChunk(0), music->native);
+  EXPECT_NEAR(double(music->length), double(ms(1500)), 1000.0);
+  EXPECT_NEAR(double(tune->length), double(ms(1500)), 1000.0);
+  ASSERT_TRUE(pumpUntil(*audio, [&] { return !done.seen.empty(); }));
+  EXPECT_EQ(done.seen, (std::vector<Completion>{{3, "sounds/short.wav", true}}));
+  EXPECT_TRUE(Mix_Playing(0)) << "the music plays on";
+
+  ASSERT_EQ(audio->play(tune, done.on(1, -1)), 1);  // a play after the open goes straight on
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(audio->decodeCounts().at("sounds/long.wav"), 1);
+  EXPECT_TRUE(console.lines().empty());
+}
+
+TEST_F(SdlAudioLaterTest, WhatWasCutOrLetGoMeanwhileNeverReachesTheMixer) {
+  files.wav("sounds/gone.wav", 300);
+  auto audio = later();
+  auto cut = audio->loadSound("sounds/long.wav");
+  auto replaced = audio->loadSound("sounds/short.wav");
+  auto freed = audio->loadSound("sounds/gone.wav");
+  audio->play(cut, done.on(4, -1));
+  audio->stop(4);
+  audio->play(replaced, done.on(5, -1));
+  audio->play(cut, done.on(5));  // a new play on a busy channel cuts the old
+  audio->free(freed);
+  freed.reset();
+
+  open(*audio);
+  ASSERT_TRUE(audio->deviceReady());
+  EXPECT_FALSE(Mix_Playing(3));
+  EXPECT_TRUE(Mix_Playing(4));
+  EXPECT_EQ(Mix_GetChunk(4), cut->native);
+  EXPECT_EQ(audio->decodeCounts().count("sounds/gone.wav"), 0u) << "let go before the worker reached it";
+  EXPECT_EQ(done.seen, (std::vector<Completion>{{4, "sounds/long.wav", false}, {5, "sounds/short.wav", false}}));
+}
+
+TEST_F(SdlAudioLaterTest, VolumesReservationAndWarmingSetMeanwhileApplyAtTheOpen) {
+  auto audio = later();
+  audio->setVolume(1, 0.5f);
+  audio->setVolume(6, 0.25f);
+  audio->reserveChannels(5);
+  audio->warm({{"sounds/short.wav", files.resolve("sounds/short.wav")}});
+  auto s = audio->loadSound("sounds/long.wav");
+  ASSERT_EQ(audio->play(s, done.on(0, -1)), 6);
+
+  open(*audio);
+  ASSERT_TRUE(audio->deviceReady());
+  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 4);
+  EXPECT_EQ(Mix_Volume(6, -1), MIX_MAX_VOLUME);
+  EXPECT_TRUE(Mix_Playing(5)) << "the free choice skipped the reserved channels";
+  EXPECT_EQ(Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(s->native), 0), 6) << "the mixer reserves 1 to 5 too";
+  audio->awaitWarm();
+  audio->pump(t += ms(33));
+  EXPECT_EQ(audio->decodeCounts().count("sounds/short.wav"), 1u);
+}
+
+// A mixer that cannot be had is one line, and the game plays on in silence: what was
+// asked for ends as the clock says, music plays on until cut.
+TEST_F(SdlAudioLaterTest, WithoutTheMixerEveryPlayIsSilentAndTimedOnTheClock) {
+  struct Case {
+    const char* library;
+    const char* line;  // how the console line starts
+  } cases[] = {
+      {"libshardkeep-no-such-mixer.so", "no sound: cannot load libshardkeep-no-such-mixer.so ("},
+      {"libSDL2-2.0.so.0", "no sound: libSDL2-2.0.so.0 lacks Mix_OpenAudio, "},  // not a mixer
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.library);
+    console.clear();
+    done.seen.clear();
+    auto audio = later(c.library);
+    auto music = audio->loadSound("sounds/long.wav");
+    auto click = audio->loadSound("sounds/short.wav");
+    audio->play(music, done.on(1, -1));
+    audio->play(click, done.on(3));
+    open(*audio);
+    EXPECT_FALSE(audio->deviceReady());
+    ASSERT_EQ(console.lines().size(), 1u);
+    const std::string& line = console.lines()[0];
+    EXPECT_EQ(line.rfind(c.line, 0), 0u) << line;
+    EXPECT_TRUE(line.ends_with(": the game plays on in silence")) << line;
+
+    audio->pump(t += ms(33));
+    EXPECT_EQ(done.seen, (std::vector<Completion>{{3, "sounds/short.wav", true}}));
+    EXPECT_TRUE(audio->isActive(1));
+    const Micros at = t;
+    ASSERT_EQ(audio->play(click, done.on(4)), 4);
+    audio->pump(at + ms(999));
+    EXPECT_TRUE(audio->isActive(4)) << "the nominal length, 1000 ms";
+    audio->pump(at + ms(1000));
+    EXPECT_FALSE(audio->isActive(4));
+    EXPECT_FALSE(audio->loadSound("sounds/long.wav")->silent) << "no device is no fault of the file";
+    audio->stop(1);
+    t = at + ms(1000);
+  }
+}
+
+TEST(SdlAudioOpen, WithoutTheMixerIsNoBackendAndOneLine) {
+  Console console;
+  console.setEcho(false);
+  Scheduler clock;
+  EXPECT_EQ(SdlAudio::open(console, clock, ms(1000), {}, SdlAudio::kDefaultSoundBudget, "libshardkeep-no-such-mixer.so"),
+            nullptr);
+  ASSERT_EQ(console.lines().size(), 1u);
+  EXPECT_EQ(console.lines()[0].rfind("no sound: cannot load libshardkeep-no-such-mixer.so (", 0), 0u);
+  EXPECT_TRUE(console.lines()[0].ends_with(": sounds are recorded, not played"));
 }
 
 }  // namespace
