@@ -4,6 +4,7 @@
 // (a group's position is the origin of its children). Touch delivery lives in Stage.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -140,6 +141,13 @@ class Image : public DisplayObject {
       : DisplayObject(Kind::Image), file(std::move(file)), w(w), h(h) {}
   const std::string file;  // as the game names it, e.g. "images/scene1bg.jpg"
   float w, h;
+  // Where the renderer that drew it last keeps its texture, valid while that renderer's
+  // stamp is the same: the renderer's alone to read and write.
+  struct Resident {
+    std::uint64_t stamp = 0;
+    void* entry = nullptr;
+  };
+  mutable Resident resident;
   float width() const override { return w * xScale; }
   float height() const override { return h * yScale; }
   void setWidth(float v) override { w = v; xScale = 1; }

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -18,6 +19,13 @@
 namespace sk {
 
 namespace {
+
+// A value no Residency of this process has had: a handle kept on an image is trusted only
+// while its stamp is the table's.
+std::uint64_t freshStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 // Text lines not drawn for this many frames go back to the cache, so a changing counter
 // does not pile up lines within one long scene.
@@ -79,6 +87,7 @@ Residency::Residency(SDL_Renderer* renderer, AssetImages& images, FontLibrary& f
       fonts_(fonts),
       preload_(preload),
       lastTexture_(textures_.end()),
+      stamp_(freshStamp()),
       changesSeen_(images.changes()) {
   if (preload_) images_.setPreloader([this](const std::string& file) { return holds(file); });
   SDL_RendererInfo info;
@@ -333,30 +342,47 @@ int Residency::textPixels(const Text& t) const {
 }
 
 Residency::Entry* Residency::image(const std::string& file) {
+  const Textures::iterator it = find(file);
+  return it == textures_.end() ? nullptr : take(it->first, it->second);
+}
+
+Residency::Entry* Residency::image(const Image& img) {
+  Image::Resident& known = img.resident;
+  if (known.stamp == stamp_) return take(img.file, *static_cast<Entry*>(known.entry));
+  const Textures::iterator it = find(img.file);
+  if (it == textures_.end()) return nullptr;
+  known = {stamp_, &it->second};  // entries stay put as the table grows
+  return take(it->first, it->second);
+}
+
+Residency::Textures::iterator Residency::find(const std::string& file) {
   // Particles of one type come in runs of the same file.
   Textures::iterator it = lastTexture_;
-  if (it == textures_.end() || it->first != file) {
-    it = textures_.find(file);
-    if (it == textures_.end()) {
-      SDL_Surface* s = nullptr;
-      if (unbounded()) {
-        s = images_.takeSurface(file);
-      } else {
-        bool waiting = false;
-        s = images_.takeReady(file, waiting);
-        if (waiting) {
-          frame_.waitingDecode = frame_.incomplete = true;
-          return nullptr;
-        }
+  if (it != textures_.end() && it->first == file) return it;
+  it = textures_.find(file);
+  if (it == textures_.end()) {
+    SDL_Surface* s = nullptr;
+    if (unbounded()) {
+      s = images_.takeSurface(file);
+    } else {
+      bool waiting = false;
+      s = images_.takeReady(file, waiting);
+      if (waiting) {
+        frame_.waitingDecode = frame_.incomplete = true;
+        return textures_.end();
       }
-      // A failure too is kept: it is drawn as a placeholder from now on.
-      it = textures_.try_emplace(file).first;
-      it->second.building = s;
     }
-    lastTexture_ = it;
+    // A failure too is kept: it is drawn as a placeholder from now on.
+    it = textures_.try_emplace(file).first;
+    it->second.building = s;
   }
-  Entry& e = adopt(it);
-  if (e.building && !build(it->first, e)) {
+  lastTexture_ = it;
+  return it;
+}
+
+Residency::Entry* Residency::take(const std::string& file, Entry& e) {
+  adopt(e);
+  if (e.building && !build(file, e)) {
     frame_.incomplete = true;
     return nullptr;
   }
@@ -556,8 +582,7 @@ void Residency::dropBuild(Entry& e) {
   e.rowsDone = 0;
 }
 
-Residency::Entry& Residency::adopt(Textures::iterator it) {
-  Entry& e = it->second;
+Residency::Entry& Residency::adopt(Entry& e) {
   e.used = frames_;
   if (e.cached) unlink(e);
   return e;
@@ -677,6 +702,7 @@ void Residency::sweep(const Stage* stage) {
       dropBuild(e);
       if (lastTexture_ == it) lastTexture_ = textures_.end();
       it = textures_.erase(it);
+      stamp_ = freshStamp();
       continue;
     }
     auto here = it++;
@@ -722,6 +748,7 @@ void Residency::evictOldest(bool spare) {
   });
   if (lastTexture_ == it) lastTexture_ = textures_.end();
   textures_.erase(it);
+  stamp_ = freshStamp();
 }
 
 void Residency::makeRoom() {

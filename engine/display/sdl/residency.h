@@ -108,6 +108,9 @@ class Residency {
   // the frame may not wait for it (marks the frame incomplete); a missing or unreadable
   // picture has an entry without a texture.
   Entry* image(const std::string& file);
+  // The same for an image on stage, through the entry it was last given while the table has
+  // erased none since: no look-up by name, nor a read of the name, for every draw.
+  Entry* image(const Image& img);
   // A text line's texture, rendered white at pixelSize; null when not ready or empty.
   const Line* line(std::string_view text, int pixelSize);
   // Pixel sizes of a text's lines and of a placeholder's label (0: none fits).
@@ -218,7 +221,12 @@ class Residency {
   // The side over which a picture comes in pieces, while holding.
   int pieceAbove() const;
 
-  Entry& adopt(Textures::iterator it);  // marks it shown in this frame
+  Entry& adopt(Textures::iterator it) { return adopt(it->second); }
+  Entry& adopt(Entry& e);  // marks it shown in this frame
+  // The picture's entry, made if new; end() while its decode is awaited (marks the frame).
+  Textures::iterator find(const std::string& file);
+  // The found entry, adopted and its texture made within the budget; null while not whole.
+  Entry* take(const std::string& file, Entry& e);
   // Releases what this frame did not show (and, for images, nothing on stage holds), then
   // evicts the least recently released beyond the budget.
   void sweep(const Stage* stage);
@@ -241,6 +249,10 @@ class Residency {
   bool preload_;
   Textures textures_;
   Textures::iterator lastTexture_;
+  // Changes whenever the table erases an entry, so an image's kept entry is checked by one
+  // comparison; unique over every Residency of the process, so a handle from a gone one
+  // never matches.
+  std::uint64_t stamp_;
   // The released cache, newest first: a list linked through the entries.
   Entry* newest_ = nullptr;
   Entry* oldest_ = nullptr;

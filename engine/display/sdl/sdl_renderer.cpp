@@ -27,6 +27,14 @@ Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 
 
 Affine translate(float x, float y) { return Affine{1, 0, 0, 1, x, y}; }
 
+// Asks for an object's memory ahead of its use, up to an image's size (what the drawing of
+// an image reads lies at both its ends).
+void prefetchObject(const DisplayObject* o) {
+  const char* p = reinterpret_cast<const char*>(o);
+  for (std::size_t at = 0; at < sizeof(Image); at += 64) __builtin_prefetch(p + at);
+  __builtin_prefetch(p + sizeof(Image) - 1);
+}
+
 bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-4f * scale; }
 
 // A stable colour per file name, mid-bright so that the white label stays readable.
@@ -37,7 +45,10 @@ Color placeholderColor(const std::string& file) {
   return {channel(0), channel(8), channel(16), 1};
 }
 
-SDL_Color toColor(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+// Inline: every sprite's colour goes through it, and a call costs as much as the work.
+[[gnu::always_inline]] inline SDL_Color toColor(Color c) {
+  return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
 
 }  // namespace
 
@@ -58,6 +69,8 @@ bool SdlRenderer::draw(Stage& stage) {
   residency_.beginFrame(stage);
   calls_ = 0;
   coveredAt_ = -1;
+  // Between draws, warm-up draws set mods, and a texture freed may come back at its address.
+  set_ = {};
   const Group& root = stage.root();
   if (root.visible && root.alpha > 0) drawGroup(root, root.localTransform(), root.alpha);
   const bool whole = residency_.endFrame(stage);
@@ -178,43 +191,79 @@ void SdlRenderer::warm(int step) {
 
 void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
   const auto& children = g.children();
-  for (const ObjectRef& child : children) {
-    const DisplayObject& o = *child;
+  bool emitters = false;
+  const std::size_t n = children.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Each object lies where it was allocated, and the little drawing one asks leaves the
+    // processor waiting on its memory: the memory of those two ahead is asked for now.
+    if (i + 2 < n) prefetchObject(children[i + 2].get());
+    const DisplayObject& o = *children[i];
     if (!o.visible || o.alpha <= 0) continue;
-    Affine cm = m * o.localTransform();
-    float ca = alpha * o.alpha;
+    const float ca = alpha * o.alpha;
     switch (o.kind) {
-      case DisplayObject::Kind::Group: drawGroup(static_cast<const Group&>(o), cm, ca); break;
-      case DisplayObject::Kind::Image: drawImage(static_cast<const Image&>(o), cm, ca); break;
+      case DisplayObject::Kind::Group:
+        drawGroup(static_cast<const Group&>(o), m * o.localTransform(), ca);
+        break;
+      case DisplayObject::Kind::Image: drawImage(static_cast<const Image&>(o), m, ca); break;
       case DisplayObject::Kind::Rect: {
         const auto& rect = static_cast<const Rect&>(o);
         Color c = rect.fill;
         c.a *= ca;
+        const Affine cm = m * o.localTransform();
         quad(nullptr, nullptr, cm, rect.w, rect.h, c, rect.blend);
         if (c.a >= 1 && rect.blend == Blend::Normal && coversCanvas(cm, rect.w, rect.h))
           coveredAt_ = calls_, cover_ = toColor(c);
         break;
       }
-      case DisplayObject::Kind::Text: drawText(static_cast<const Text&>(o), cm, ca); break;
-      case DisplayObject::Kind::Emitter: break;  // draws only through its sprites
+      case DisplayObject::Kind::Text:
+        drawText(static_cast<const Text&>(o), m * o.localTransform(), ca);
+        break;
+      case DisplayObject::Kind::Emitter: emitters = true; break;  // draws only its sprites
     }
   }
-  // Particles sit above everything the group holds, in the group's own space.
-  sprites_.clear();
+  // Particles sit above everything the group holds, in the group's own space. Only emitters
+  // give overlay sprites, so a group without one asks none of its children.
+  if (!emitters) return;
+  // One child's sprites at a time become vertices, so the list stays small enough to stay
+  // in the cache; runs of one texture and blend carry on from one child to the next.
   reserveOverlays(children, sprites_);
-  for (const ObjectRef& child : children)
-    if (child->visible && child->alpha > 0) child->overlaySprites(sprites_);
-  if (!sprites_.empty()) drawSprites(m, alpha);
+  for (const ObjectRef& child : children) {
+    if (!child->visible || child->alpha <= 0) continue;
+    sprites_.clear();
+    child->overlaySprites(sprites_);
+    if (!sprites_.empty()) drawSprites(m, alpha);
+  }
+  if (run_.open) endRun();
 }
 
-void SdlRenderer::drawImage(const Image& img, const Affine& m, float alpha) {
-  Residency::Entry* e = residency_.image(img.file);
+bool SdlRenderer::placeIn(const Affine& m, const DisplayObject& o, float w, float h,
+                          Placement& p) {
+  // The usual case: a parent space only moved and scaled alike on both axes, a child not
+  // mirrored. Its turn is then SDL's angle as it stands: no sine and cosine to compose the
+  // transform, nor an atan2 to take the angle back out of it.
+  if (m.b != 0 || m.c != 0 || m.a != m.d || !(o.xScale > 0) || !(o.yScale > 0)) return false;
+  const float kx = m.a * o.xScale, ky = m.a * o.yScale;
+  if (!(kx > 1e-6f) || !(ky > 1e-6f) || kx * ky <= 1e-9f) return false;
+  const float angle = o.rotation == 0 ? 0 : std::remainder(o.rotation, 360.f);
+  p = {m.a * o.x + m.tx, m.a * o.y + m.ty, std::fabs(w) * kx, std::fabs(h) * ky, angle, false};
+  return true;
+}
+
+void SdlRenderer::drawImage(const Image& img, const Affine& parent, float alpha) {
+  Residency::Entry* e = residency_.image(img);
   if (!e) return;  // not ready: the frame will not be shown
-  if (SDL_Texture* tex = e->line.tex) {
-    if (!e->shapeChecked) {
-      e->shapeChecked = true;
-      images_.reportAspect(img.file, e->line.w, e->line.h, img.w, img.h);
-    }
+  SDL_Texture* tex = e->line.tex;
+  if (tex && !e->shapeChecked) {
+    e->shapeChecked = true;
+    images_.reportAspect(img.file, e->line.w, e->line.h, img.w, img.h);
+  }
+  Placement p;
+  if (tex && e->tiles.empty() && placeIn(parent, img, img.w, img.h, p)) {
+    put(tex, nullptr, p, Color{1, 1, 1, alpha}, img.blend);
+    return;
+  }
+  const Affine m = parent * img.localTransform();
+  if (tex) {
     if (e->tiles.empty()) {
       quad(tex, nullptr, m, img.w, img.h, Color{1, 1, 1, alpha}, img.blend);
       return;
@@ -237,59 +286,47 @@ void SdlRenderer::drawSprites(const Affine& m, float alpha) {
   const std::string* lastImage = nullptr;
   SDL_Texture* lastTexture = nullptr;
   bool lastReady = true;
-  auto textureOf = [&](const Sprite& s) {
-    if (s.image && s.image != lastImage) {
-      lastImage = s.image;
-      Residency::Entry* e = residency_.image(*s.image);
+  // Vertices follow the sprite list's room, so a steady frame never grows them.
+  if (vertices_.capacity() < 4 * sprites_.capacity()) vertices_.reserve(4 * sprites_.capacity());
+  if (indices_.capacity() < 6 * sprites_.capacity()) indices_.reserve(6 * sprites_.capacity());
+  for (const Sprite& sp : sprites_) {
+    if (sp.image && sp.image != lastImage) {
+      lastImage = sp.image;
+      Residency::Entry* e = residency_.image(*sp.image);
       lastReady = e != nullptr;
       lastTexture = e ? e->line.tex : nullptr;
     }
-    return s.image ? lastTexture : nullptr;
-  };
-  // The sprite list has room for the most its emitters can hold; the vertices and indices
-  // follow it, so a steady frame never grows them.
-  if (vertices_.capacity() < 4 * sprites_.capacity()) vertices_.reserve(4 * sprites_.capacity());
-  if (indices_.capacity() < 6 * sprites_.capacity()) indices_.reserve(6 * sprites_.capacity());
-  for (std::size_t i = 0; i < sprites_.size();) {
-    SDL_Texture* tex = textureOf(sprites_[i]);
-    if (sprites_[i].image && !lastReady) {
-      ++i;  // not ready: the frame will not be shown
-      continue;
-    }
-    const Blend blend = sprites_[i].blend;
-    const SDL_BlendMode mode = blendMode(blend);
+    if (sp.image && !lastReady) continue;  // not ready: the frame will not be shown
+    SDL_Texture* tex = sp.image ? lastTexture : nullptr;
     // A missing image joins plain squares: both are untextured, each vertex has its colour.
-    std::size_t j = i;
-    do {
-      ++j;
-    } while (batching_ && j < sprites_.size() && sprites_[j].blend == blend &&
-             textureOf(sprites_[j]) == tex);
+    if (run_.open && (!batching_ || sp.blend != run_.blend || tex != run_.tex)) endRun();
+    if (!run_.open) run_ = {tex, sp.blend, blendMode(sp.blend), 0, true};
     // Grown only, so no frame spends time clearing what it is about to write.
-    if (vertices_.size() < 4 * (j - i)) vertices_.resize(4 * (j - i));
-    SDL_Vertex* out = vertices_.data();
-    for (std::size_t k = i; k < j; ++k) {
-      const Sprite& sp = sprites_[k];
-      out = appendSprite(sp, m, alpha, mode == screen_, sp.image && !tex, out);
-    }
-    const int quads = static_cast<int>(out - vertices_.data()) / 4;
-    i = j;
-    if (quads == 0) continue;
-    // Every quad's corners in the same order, so one index list serves every batch.
-    while (indices_.size() < 6 * static_cast<std::size_t>(quads)) {
-      const int base = static_cast<int>(indices_.size() / 6) * 4;
-      for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
-    }
-    if (tex) {
-      // The colour is in the vertices; a mod left by an image draw must not tint them.
-      SDL_SetTextureBlendMode(tex, mode);
-      SDL_SetTextureColorMod(tex, 255, 255, 255);
-      SDL_SetTextureAlphaMod(tex, 255);
-    } else {
-      SDL_SetRenderDrawBlendMode(r_, mode);
-    }
-    SDL_RenderGeometry(r_, tex, vertices_.data(), 4 * quads, indices_.data(), 6 * quads);
-    ++calls_;
+    const std::size_t at = 4 * static_cast<std::size_t>(run_.quads);
+    if (vertices_.size() < at + 4) vertices_.resize(std::max(at + 4, vertices_.capacity()));
+    SDL_Vertex* out = vertices_.data() + at;
+    if (appendSprite(sp, m, alpha, run_.mode == screen_, sp.image && !tex, out) != out)
+      ++run_.quads;
   }
+}
+
+void SdlRenderer::endRun() {
+  run_.open = false;
+  const int quads = run_.quads;
+  if (quads == 0) return;
+  // Every quad's corners in the same order, so one index list serves every batch.
+  while (indices_.size() < 6 * static_cast<std::size_t>(quads)) {
+    const int base = static_cast<int>(indices_.size() / 6) * 4;
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+  }
+  if (run_.tex) {
+    // The colour is in the vertices; a mod left by an image draw must not tint them.
+    setMods(run_.tex, run_.mode, SDL_Color{255, 255, 255, 255});
+  } else {
+    SDL_SetRenderDrawBlendMode(r_, run_.mode);
+  }
+  renderGeometry(run_.tex, vertices_.data(), 4 * quads, indices_.data(), 6 * quads);
+  ++calls_;
 }
 
 SDL_Vertex* SdlRenderer::appendSprite(const Sprite& s, const Affine& m, float alpha,
@@ -400,27 +437,60 @@ bool SdlRenderer::prepare(SDL_Texture* tex, Color c, Blend blend, SDL_Color& col
   SDL_BlendMode mode = blendMode(blend);
   // An opaque texture drawn whole over what is below needs no blending, which the GPU
   // (or the software rasteriser) would otherwise do for every pixel.
-  if (tex && mode == SDL_BLENDMODE_BLEND && c.a >= 1) {
-    Uint32 format = 0;
-    if (SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) == 0 &&
-        !SDL_ISPIXELFORMAT_ALPHA(format))
-      mode = SDL_BLENDMODE_NONE;
-  }
+  if (tex && mode == SDL_BLENDMODE_BLEND && c.a >= 1 && !hasAlpha(tex)) mode = SDL_BLENDMODE_NONE;
   if (mode == screen_) {
     // The factors cannot see the modulating alpha, so it is folded into the colour.
     c = {c.r * c.a, c.g * c.a, c.b * c.a, 1};
   }
   col = toColor(c);
   if (tex) {
-    SDL_SetTextureBlendMode(tex, mode);
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
+    setMods(tex, mode, col);
   } else {
     SDL_SetRenderDrawBlendMode(r_, mode);
     SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
   }
   ++calls_;
   return true;
+}
+
+SdlRenderer::TextureState& SdlRenderer::stateOf(SDL_Texture* tex) {
+  if (set_.tex != tex) set_ = {tex};
+  return set_;
+}
+
+bool SdlRenderer::hasAlpha(SDL_Texture* tex) {
+  TextureState& s = stateOf(tex);
+  if (s.alpha < 0) {
+    Uint32 format = 0;
+    s.alpha = SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0 ||
+              SDL_ISPIXELFORMAT_ALPHA(format);
+  }
+  return s.alpha == 1;
+}
+
+void SdlRenderer::setMods(SDL_Texture* tex, SDL_BlendMode mode, SDL_Color col) {
+  TextureState& s = stateOf(tex);
+  // Only what a setter took is remembered, so a refused one is tried again.
+  if (!s.modeSet || s.mode != mode) {
+    s.modeSet = SDL_SetTextureBlendMode(tex, mode) == 0;
+    s.mode = mode;
+  }
+  if (!s.colourSet || s.col.r != col.r || s.col.g != col.g || s.col.b != col.b) {
+    s.colourSet = SDL_SetTextureColorMod(tex, col.r, col.g, col.b) == 0;
+    s.col.r = col.r, s.col.g = col.g, s.col.b = col.b;
+  }
+  if (!s.alphaSet || s.col.a != col.a) {
+    s.alphaSet = SDL_SetTextureAlphaMod(tex, col.a) == 0;
+    s.col.a = col.a;
+  }
+}
+
+void SdlRenderer::renderGeometry(SDL_Texture* tex, const SDL_Vertex* v, int vertices,
+                                 const int* indices, int count) {
+  SDL_RenderGeometry(r_, tex, v, vertices, indices, count);
+  // The software renderer draws a rectangle of triangles as a copy, through the texture's
+  // own mods: after it, what the texture holds is not known.
+  if (tex && set_.tex == tex) set_ = {};
 }
 
 void SdlRenderer::quad(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, float w, float h,
@@ -485,7 +555,7 @@ void SdlRenderer::geometry(SDL_Texture* tex, const SDL_Rect* src, const Affine& 
     v[i].tex_coord = {corners[i][2], corners[i][3]};
   }
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r_, tex, v, 4, kIndices, 6);
+  renderGeometry(tex, v, 4, kIndices, 6);
 }
 
 SDL_Surface* renderStageToSurface(Stage& stage, AssetImages& images, FontLibrary& fonts) {

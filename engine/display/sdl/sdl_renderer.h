@@ -88,10 +88,12 @@ class SdlRenderer {
   };
 
   void drawGroup(const Group& g, const Affine& m, float alpha);
-  void drawImage(const Image& img, const Affine& m, float alpha);
+  void drawImage(const Image& img, const Affine& parent, float alpha);  // parent: its group's
   void drawText(const Text& t, const Affine& m, float alpha);
-  // The sprites collected for one group, in runs of one texture and blend.
+  // The sprites collected from one child, added to runs of one texture and blend; each
+  // run is drawn as it ends (endRun), so a run may take in the sprites of several children.
   void drawSprites(const Affine& m, float alpha);
+  void endRun();
   // Writes the sprite's four corners at `out` and returns past them; returns `out` when it
   // would not show. missing: its image could not be loaded, so it shows as its placeholder
   // colour.
@@ -106,11 +108,29 @@ class SdlRenderer {
   void put(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, Color c, Blend blend);
   // The w x h rectangle under m; false when m shears it, so it needs triangles.
   static bool place(const Affine& m, float w, float h, Placement& p);
+  // The same for object o's w x h rectangle in its parent's space m, without composing
+  // the two; false for the cases place() is for.
+  static bool placeIn(const Affine& m, const DisplayObject& o, float w, float h, Placement& p);
   // Sets blend, colour and alpha for the next draw; false when nothing would show.
   bool prepare(SDL_Texture* tex, Color c, Blend blend, SDL_Color& col);
   void geometry(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, float w, float h,
                 SDL_Color c);
   SDL_BlendMode blendMode(Blend blend);
+  // What this draw() has set on the texture it last set anything on, so that a run of
+  // draws of one texture (sprites of one picture, a particle batch) calls SDL only for what
+  // changes; forgotten at every draw().
+  struct TextureState {
+    SDL_Texture* tex = nullptr;
+    int alpha = -1;  // whether its format has alpha; -1: not asked yet
+    bool modeSet = false, colourSet = false, alphaSet = false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_Color col{};
+  };
+  TextureState& stateOf(SDL_Texture* tex);
+  bool hasAlpha(SDL_Texture* tex);
+  void setMods(SDL_Texture* tex, SDL_BlendMode mode, SDL_Color col);
+  void renderGeometry(SDL_Texture* tex, const SDL_Vertex* v, int vertices, const int* indices,
+                      int count);
   // One throwaway draw of the warm-up's step'th kind, flushed to the driver.
   void warm(int step);
   // Warms the next kind, timed, and lets the warm-up's textures go after the last.
@@ -134,6 +154,16 @@ class SdlRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<const Residency::Line*> textLines_;
+  TextureState set_;
+  // The run of sprites whose vertices are being written, from vertices_'s start.
+  struct Run {
+    SDL_Texture* tex = nullptr;
+    Blend blend = Blend::Normal;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    int quads = 0;
+    bool open = false;
+  };
+  Run run_;
   bool batching_ = true;
   int calls_ = 0;
   int warmAt_ = -1;  // the next kind to warm; -1: none asked for

@@ -157,6 +157,40 @@ TEST_F(RenderTest, RotatedRectangleCoversItsTurnedShape) {
   EXPECT_FALSE(lit(pixel(shot.get(), 240 + 45, 160 + 45)));
 }
 
+// An image's turn and scale, in groups that move, scale or turn, all come to the same
+// shape on the screen: a 60 x 20 bar across, shown standing (40 x 120 points once the
+// group's scale of 2 is counted), centred on (240, 160). The last digit of each angle
+// differs so that a turn dropped or doubled shows.
+TEST_F(RenderTest, ATurnedImageStandsWhereItsGroupsPutIt) {
+  writeImage("images/bar.png", 6, 2, {255, 255, 255});
+  struct Case {
+    const char* what;
+    float groupScaleX, groupScaleY, groupTurn, turn, scaleX, scaleY;
+  } cases[] = {{"turned in a scaled group", 2, 2, 0, 90, 1, 1},
+               {"a turn past a whole one", 2, 2, 0, 450, 1, 1},
+               {"a turn the other way", 2, 2, 0, -270, 1, 1},
+               {"scaled itself", 1, 1, 0, 90, 2, 2},
+               {"the group turned", 2, 2, 90, 0, 1, 1},
+               {"both turned", 2, 2, 60, 30, 1, 1},
+               {"the group scaled unevenly", 1, 2, 0, 90, 1, 2},
+               {"mirrored", 2, 2, 0, 90, -1, 1}};
+  for (const Case& c : cases) {
+    stage_->topLayer()->clear();
+    auto group = stage_->newGroup(top());
+    group->x = 240, group->y = 160;
+    group->xScale = c.groupScaleX, group->yScale = c.groupScaleY, group->rotation = c.groupTurn;
+    auto img = stage_->newImage(group.get(), "images/bar.png", 60, 20);
+    img->rotation = c.turn, img->xScale = c.scaleX, img->yScale = c.scaleY;
+    SurfacePtr shot = render();
+    EXPECT_TRUE(lit(pixel(shot.get(), 240, 160 - 55))) << c.what;  // near the ends
+    EXPECT_TRUE(lit(pixel(shot.get(), 240, 160 + 55))) << c.what;
+    EXPECT_TRUE(lit(pixel(shot.get(), 240 + 17, 160))) << c.what;  // within the width
+    EXPECT_FALSE(lit(pixel(shot.get(), 240 + 23, 160))) << c.what;
+    EXPECT_FALSE(lit(pixel(shot.get(), 240 - 55, 160))) << c.what;  // where it lay unturned
+    EXPECT_FALSE(lit(pixel(shot.get(), 240, 160 - 65))) << c.what;
+  }
+}
+
 // What lies wholly off the 480 x 320 canvas is not drawn at all; what reaches it by a
 // pixel, or by a corner once turned, still is, and shows there.
 TEST_F(RenderTest, OnlyWhatReachesTheCanvasIsDrawn) {
@@ -394,6 +428,98 @@ TEST_F(RenderTest, BatchedSpritesDrawExactlyAsOneCallASprite) {
   EXPECT_TRUE(near(pixel(shot.get(), 95, 200), {255, 0, 0}, 1));
   EXPECT_TRUE(near(pixel(shot.get(), 105, 200), {0, 255, 0}, 1));
   EXPECT_TRUE(near(pixel(shot.get(), 115, 200), {0, 0, 255}, 1));
+}
+
+// A run of one texture and blend carries on from one emitter of a group to the next, and
+// a hidden emitter in between neither draws nor ends it: the emitters below give the runs
+// a a a | b b, two calls, and the hidden one's sprite does not show.
+TEST_F(RenderTest, SpriteRunsCarryOnAcrossTheEmittersOfAGroup) {
+  writeImage("images/a.png", 8, 8, {255, 255, 255});
+  writeImage("images/b.png", 8, 8, {255, 255, 255});
+  const std::string a = "images/a.png", b = "images/b.png";
+  auto group = stage_->newGroup(top());
+  auto sprite = [](const std::string* image, float x, Color tint) {
+    Sprite s;
+    s.image = image, s.x = x, s.y = 100, s.w = s.h = 16, s.tint = tint;
+    return s;
+  };
+  std::shared_ptr<SpriteSource> sources[4];
+  for (auto& src : sources) {
+    src = std::make_shared<SpriteSource>();
+    group->insert(src);
+  }
+  sources[0]->sprites = {sprite(&a, 40, {1, 0, 0, 1}), sprite(&a, 80, {0, 1, 0, 1})};
+  sources[1]->sprites = {sprite(&a, 120, {0, 0, 1, 1}), sprite(&b, 160, {1, 1, 0, 1})};
+  sources[2]->sprites = {sprite(&a, 200, {1, 1, 1, 1})};
+  sources[2]->visible = false;
+  sources[3]->sprites = {sprite(&b, 240, {0, 1, 1, 1})};
+
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888),
+                     SDL_FreeSurface);
+  SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface.get());
+  ASSERT_NE(soft, nullptr) << SDL_GetError();
+  int calls = 0;
+  {
+    SdlRenderer renderer(soft, *images_, fonts_);
+    renderer.draw(*stage_);
+    calls = renderer.drawCalls();
+    SDL_RenderFlush(soft);
+  }
+  SDL_DestroyRenderer(soft);
+  EXPECT_EQ(calls, 2);
+  const struct {
+    int x;
+    Rgb expect;
+  } checks[] = {{40, {255, 0, 0}},   {80, {0, 255, 0}}, {120, {0, 0, 255}},
+                {160, {255, 255, 0}}, {200, {0, 0, 0}}, {240, {0, 255, 255}}};
+  for (const auto& c : checks) {
+    Rgb got = pixel(surface.get(), c.x, 100);
+    EXPECT_TRUE(near(got, c.expect, 1)) << "at " << c.x << ": " << show(got);
+  }
+}
+
+// One picture drawn again and again in one frame, as sprites of a scene are: each draw has
+// its own alpha and blend, whatever the draw before it left on the shared texture (a
+// sprite batch of the same picture sets it to white and opaque).
+TEST_F(RenderTest, EachDrawOfOneTextureHasItsOwnAlphaAndBlend) {
+  writeImage("images/white.png", 4, 4, {255, 255, 255});
+  const std::string white = "images/white.png";
+  stage_->newRect(top(), 240, 160, 480, 40)->fill = {0, 0, 1, 1};  // a band to blend over
+  struct Case {
+    float alpha;
+    Blend blend;
+    bool sprite;  // a green sprite of the picture drawn just before, in a group of its own
+    Rgb expect;   // at the image's centre, over the blue band
+  } cases[] = {{1, Blend::Normal, false, {255, 255, 255}},
+               {0.5f, Blend::Normal, false, {128, 128, 255}},
+               {0.5f, Blend::Normal, true, {128, 128, 255}},
+               {0.5f, Blend::Add, false, {128, 128, 255}},
+               {1, Blend::Add, true, {255, 255, 255}},
+               {0.25f, Blend::Normal, false, {64, 64, 255}}};
+  float x = 30;
+  for (const Case& c : cases) {
+    if (c.sprite) {
+      auto group = stage_->newGroup(top());
+      auto source = std::make_shared<SpriteSource>();
+      Sprite s;
+      s.image = &white, s.tint = {0, 1, 0, 1}, s.x = x, s.y = 100, s.w = s.h = 20;
+      source->sprites = {s};
+      group->insert(source);
+    }
+    auto img = stage_->newImage(top(), white, 20, 20);
+    img->x = x, img->y = 160, img->alpha = c.alpha, img->blend = c.blend;
+    x += 60;
+  }
+  SurfacePtr shot = render();
+  x = 30;
+  for (const Case& c : cases) {
+    Rgb got = pixel(shot.get(), int(x), 160);
+    EXPECT_TRUE(near(got, c.expect, 1)) << "at " << x << ": " << show(got);
+    if (c.sprite) {
+      EXPECT_TRUE(near(pixel(shot.get(), int(x), 100), {0, 255, 0}, 1)) << "sprite at " << x;
+    }
+    x += 60;
+  }
 }
 
 // Wrapped text stays inside its box, starting at the box's top left.

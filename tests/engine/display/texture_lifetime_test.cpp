@@ -662,5 +662,49 @@ TEST_F(TextureLifetimeTest, OutOfShapePictureNamedOnce) {
   EXPECT_EQ(countStarting("picture out of shape: images/twice.png"), 0);
 }
 
+// What one renderer keeps from frame to frame about an image (where its texture is, what
+// was set on the texture) follows the image: a new alpha shows in the next frame, and an
+// image whose texture was evicted and made again is drawn from the new one.
+TEST_F(TextureLifetimeTest, AnImageDrawnAgainShowsWhatChangedSinceTheLastFrame) {
+  open(0);  // nothing released is kept: leaving the stage frees the texture
+  const std::string file = write("kept.png", 10, 10, {200, 100, 50, 255});
+  const std::string other = write("other.png", 10, 10, {0, 0, 200, 255});
+  auto img = stage_->newImage(stage_->topLayer().get(), file, 40, 40);
+  img->x = 100, img->y = 100;
+  auto frame = [&] {
+    SDL_SetRenderDrawColor(soft_, 0, 0, 0, 255);
+    SDL_RenderClear(soft_);
+    renderer_->draw(*stage_);
+    const SDL_Color c = at(100, 100);
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+  };
+  EXPECT_EQ(frame(), "200,100,50");
+  img->alpha = 0.5f;
+  EXPECT_EQ(frame(), "100,50,25");
+  img->alpha = 1;
+  EXPECT_EQ(frame(), "200,100,50");
+
+  // Off the stage at a change: its texture and its entry go. Made again, the new texture
+  // (which may come at the old one's address) has SDL's defaults, not what was set before.
+  img->alpha = 0.5f;
+  EXPECT_EQ(frame(), "100,50,25");
+  img->removeSelf();
+  showScene({});
+  EXPECT_FALSE(renderer_->holds(file));
+  stage_->topLayer()->insert(img);
+  images_->sceneChanged(stage_->root());
+  EXPECT_EQ(frame(), "100,50,25");
+  EXPECT_TRUE(renderer_->holds(file));
+  EXPECT_EQ(renderer_->textureStats().live, 1);
+  EXPECT_EQ(images_->decodes(file), 2) << "made again from its file";
+  // And beside another picture made since, each from its own.
+  auto beside = stage_->newImage(stage_->topLayer().get(), other, 40, 40);
+  beside->x = 200, beside->y = 100;
+  img->alpha = 1;
+  EXPECT_EQ(frame(), "200,100,50");
+  const SDL_Color c = at(200, 100);
+  EXPECT_EQ(c.r + c.g * 256 + c.b * 65536, 200 * 65536);
+}
+
 }  // namespace
 }  // namespace sk
