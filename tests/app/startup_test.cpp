@@ -97,6 +97,16 @@ TEST(NoDisplay, IsOneLineNamingItAndExitOneBeforeTheStore) {
 // lock, then the window, then the store opened for writing (the game is built while the
 // window's renderer is made), the first frame, and only then the mixer's library. A wrong
 // flag, or a folder another copy holds, stops before any of them.
+// The window game with no display or sound device. A preloaded library comes before a
+// sanitizer's runtime in the list of libraries; what the video and GL drivers keep at exit is
+// theirs (a script's window ends without a check).
+Env windowEnv() {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  return {{"SDL_VIDEODRIVER", "offscreen"},
+          {"SDL_AUDIODRIVER", "dummy"},
+          {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0:detect_leaks=0"}};
+}
+
 struct Order {
   const char* name;
   std::vector<std::string> flags;
@@ -142,14 +152,9 @@ TEST_P(StartUpOrder, LockWindowStoreOrNoneOfThem) {
     }
   }
   const std::string watch = scripts.path() + "/watch";
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  // The watcher comes before a sanitizer's runtime in the list of libraries; what the
-  // video and GL drivers keep at exit is theirs (a script's window ends without a check).
-  Env env{{"LD_PRELOAD", SK_STARTUP_WATCH},
-          {"SK_STARTUP_WATCH", watch},
-          {"SDL_VIDEODRIVER", "offscreen"},
-          {"SDL_AUDIODRIVER", "dummy"},
-          {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0:detect_leaks=0"}};
+  Env env = windowEnv();
+  env["LD_PRELOAD"] = SK_STARTUP_WATCH;
+  env["SK_STARTUP_WATCH"] = watch;
   std::vector<std::string> args{"--data-dir", data.path()};
   args.insert(args.end(), o.flags.begin(), o.flags.end());
   Reading game = startReading(args, env);
@@ -179,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowGame, PlaysOnInSilenceWithoutTheMixer) {
   sk::testing::TempFolder data;
   const std::string library = "libshardkeep-no-such-mixer.so";
-  Reading game = startReading({"--data-dir", data.path()}, {{"SK_MIXER_LIBRARY", library},
-                                                            {"SDL_VIDEODRIVER", "offscreen"},
-                                                            {"SDL_AUDIODRIVER", "dummy"}});
+  Env env = windowEnv();
+  env["SK_MIXER_LIBRARY"] = library;
+  Reading game = startReading({"--data-dir", data.path()}, env);
   const std::string line = "no sound: cannot load " + library + " (" + library +
                            ": cannot open shared object file: No such file or directory): the game plays on in silence";
   const bool said = waitForLine(game, "screen: titlestart", 60000) && waitForLine(game, line, 10000);
