@@ -43,8 +43,8 @@ constexpr std::size_t kDestroyBytesPerFrame = 1u << 20;
 constexpr std::size_t kFreedBytesPerPixel = 16;
 // Textures up to this size are freed at once even while holding.
 constexpr std::size_t kFreeAtOnceBytes = 64 * 1024;
-// Freeing costs about a millisecond a megabyte here, so frames that are shown leave it to
-// held ones unless this much waits.
+// Freeing takes time (the rate above), so frames that are shown leave it to held ones
+// unless this much waits.
 constexpr std::size_t kDoomedLeftToHeldFrames = 8u << 20;
 // Frames between looks for texts not shown yet, to lay them out ahead.
 constexpr std::uint64_t kHiddenTextEvery = 8;
