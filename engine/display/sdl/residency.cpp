@@ -557,15 +557,9 @@ std::size_t Residency::destroyDoomed(bool all) {
   return bytes;
 }
 
-std::size_t Residency::spareBytes() const {
+std::size_t Residency::bytesOf(const std::vector<Spare>& textures) {
   std::size_t bytes = 0;
-  for (const Spare& k : spares_) bytes += textureBytes(k.w, k.h);
-  return bytes;
-}
-
-std::size_t Residency::doomedBytes() const {
-  std::size_t bytes = 0;
-  for (const Spare& d : doomed_) bytes += textureBytes(d.w, d.h);
+  for (const Spare& t : textures) bytes += textureBytes(t.w, t.h);
   return bytes;
 }
 

@@ -188,8 +188,8 @@ class Residency {
   // Holding, textures to free go to a queue freed a few a frame (else freed at once).
   void doom(SDL_Texture* tex, int w, int h);
   std::size_t destroyDoomed(bool all);  // the bytes freed
-  std::size_t doomedBytes() const;
-  std::size_t spareBytes() const;
+  std::size_t doomedBytes() const { return bytesOf(doomed_); }
+  std::size_t spareBytes() const { return bytesOf(spares_); }
 
   // Whether this frame may wait for decodes and upload without a budget.
   bool unbounded() const { return !hold_.on || hold_.forced; }
@@ -310,6 +310,7 @@ class Residency {
     int w, h;
     Uint32 format;
   };
+  static std::size_t bytesOf(const std::vector<Spare>& textures);
   std::vector<Spare> spares_;
   std::vector<Spare> doomed_;
   std::uint64_t made_ = 0, reused_ = 0;

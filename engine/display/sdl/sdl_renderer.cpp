@@ -152,10 +152,9 @@ void SdlRenderer::warm(int step) {
                            {{8, 0}, {255, 255, 255, 128}, {1, 0}},
                            {{0, 8}, {255, 255, 255, 128}, {0, 1}}};
   if (step < kWarmFills) {
-    const int k = step;
-    SDL_SetRenderDrawBlendMode(r_, blendMode(kBlends[k / 2]));
+    SDL_SetRenderDrawBlendMode(r_, blendMode(kBlends[step / 2]));
     SDL_SetRenderDrawColor(r_, 255, 255, 255, 128);
-    if (k % 2 == 0)
+    if (step % 2 == 0)
       SDL_RenderFillRectF(r_, &dst);
     else
       SDL_RenderGeometry(r_, nullptr, v, 3, nullptr, 0);
@@ -409,12 +408,9 @@ void SdlRenderer::drawText(const Text& t, const Affine& m, float alpha) {
 
 bool SdlRenderer::place(const Affine& m, float w, float h, Placement& p) {
   // Unturned (most images): the same figures as below, without the hypot and atan2.
-  if (m.b == 0 && m.c == 0 && m.a > 1e-6f) {
-    const float sy = m.a * m.d / m.a;
-    if (std::fabs(m.a * m.d) > 1e-9f) {
-      p = {m.tx, m.ty, std::fabs(w) * m.a, std::fabs(h) * std::fabs(sy), 0, sy < 0};
-      return true;
-    }
+  if (m.b == 0 && m.c == 0 && m.a > 1e-6f && std::fabs(m.a * m.d) > 1e-9f) {
+    p = {m.tx, m.ty, std::fabs(w) * m.a, std::fabs(h) * std::fabs(m.d), 0, m.d < 0};
+    return true;
   }
   float sx = std::hypot(m.a, m.b);
   float det = m.a * m.d - m.b * m.c;
