@@ -4,6 +4,7 @@
 #include "engine/audio/channels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 
@@ -106,6 +107,7 @@ int ChannelAudio::play(const SoundRef& sound, PlayOptions opts) {
   const int loops = opts.loops < 0 ? -1 : opts.loops;
   Play& p = plays_[channel];
   p.active = true;
+  playingMask_ |= 1u << channel;
   p.sound = sound;
   p.onComplete = std::move(opts.onComplete);
   p.forever = loops < 0;
@@ -136,6 +138,7 @@ void ChannelAudio::cut(int channel) {
 void ChannelAudio::finish(int channel, bool completed) {
   Play p = std::move(plays_[channel]);
   plays_[channel] = Play{};
+  playingMask_ &= ~(1u << channel);
   if ((!completed || clockOnly_) && p.onDevice) halt(channel, *p.sound);
   done_.push_back({channel, std::move(p.sound), std::move(p.onComplete), completed});
 }
@@ -210,6 +213,7 @@ void ChannelAudio::releaseNative(Sound& s) {
 void ChannelAudio::deviceFinished(int channel, std::uint64_t id) {
   std::lock_guard<std::mutex> lock(deviceMutex_);
   deviceEnds_.emplace_back(channel, id);
+  endsWaiting_.store(true, std::memory_order_release);
 }
 
 std::uint64_t ChannelAudio::playId(int channel) const {
@@ -221,29 +225,37 @@ Micros ChannelAudio::now() const { return std::max(clock_.now(), lastPump_); }
 void ChannelAudio::pump(Micros t) {
   lastPump_ = std::max(lastPump_, t);
 
-  std::vector<std::pair<int, std::uint64_t>> ends;
-  {
-    std::lock_guard<std::mutex> lock(deviceMutex_);
-    ends.swap(deviceEnds_);
-  }
-  // A report counts only for the play it was stamped with, and only once.
-  for (const auto& [channel, id] : ends) {
-    if (!clockOnly_ && validChannel(channel) && plays_[channel].active &&
-        plays_[channel].onDevice && ids_[channel].load() == id) {
-      finish(channel, true);
+  // Most frames nothing ends: no lock, no walk over idle channels.
+  if (endsWaiting_.load(std::memory_order_acquire)) {
+    std::vector<std::pair<int, std::uint64_t>> ends;
+    {
+      std::lock_guard<std::mutex> lock(deviceMutex_);
+      endsWaiting_.store(false, std::memory_order_relaxed);
+      ends.swap(deviceEnds_);
+    }
+    // A report counts only for the play it was stamped with, and only once.
+    for (const auto& [channel, id] : ends) {
+      if (!clockOnly_ && validChannel(channel) && plays_[channel].active &&
+          plays_[channel].onDevice && ids_[channel].load() == id) {
+        finish(channel, true);
+      }
     }
   }
 
-  std::vector<std::pair<Micros, int>> due;
-  for (int c = 1; c <= kChannels; ++c) {
-    const Play& p = plays_[c];
-    if (p.active && (!p.onDevice || clockOnly_) && !p.forever && p.endsAt <= lastPump_) {
-      due.emplace_back(p.endsAt, c);
+  if (playingMask_ != 0) {
+    std::vector<std::pair<Micros, int>> due;
+    for (std::uint32_t left = playingMask_; left != 0; left &= left - 1) {
+      const int c = std::countr_zero(left);
+      const Play& p = plays_[c];
+      if (p.active && (!p.onDevice || clockOnly_) && !p.forever && p.endsAt <= lastPump_) {
+        due.emplace_back(p.endsAt, c);
+      }
     }
+    std::sort(due.begin(), due.end());
+    for (const auto& d : due) finish(d.second, true);
   }
-  std::sort(due.begin(), due.end());
-  for (const auto& d : due) finish(d.second, true);
 
+  if (done_.empty()) return;
   // What the callbacks start or cut waits for the next pump.
   std::vector<Done> ready;
   ready.swap(done_);
@@ -270,6 +282,7 @@ void ChannelAudio::shutDown() {
     if (p.active && p.onDevice) halt(c, *p.sound);
     p = Play{};
   }
+  playingMask_ = 0;
   done_.clear();
   std::vector<Sound*> left(loaded_.begin(), loaded_.end());
   loaded_.clear();

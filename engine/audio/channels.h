@@ -130,11 +130,16 @@ class ChannelAudio : public Audio {
   bool keepEvents_ = false;
   std::vector<AudioEvent> events_;
   std::array<Play, kChannels + 1> plays_;  // index = channel; 0 unused
+  // Bit c set while channel c plays, so a pump walks only the channels playing.
+  std::uint32_t playingMask_ = 0;
+  static_assert(kChannels < 32);
   std::array<std::atomic<std::uint64_t>, kChannels + 1> ids_{};
   std::array<float, kChannels + 1> volumes_;
   std::vector<Done> done_;  // completions waiting for the next pump
   std::mutex deviceMutex_;
   std::vector<std::pair<int, std::uint64_t>> deviceEnds_;
+  // Set with each end the device reports, so a pump with none takes no lock.
+  std::atomic<bool> endsWaiting_{false};
   std::set<std::string> named_;        // files already named on the console
   std::unordered_set<Sound*> loaded_;  // sounds whose native the backend still holds
   // The sounds' deleters reach the backend through this while it lives.

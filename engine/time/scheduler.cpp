@@ -219,6 +219,8 @@ void Scheduler::removeFrameListener(int id) { impl_->listeners.erase(id); }
 
 void Scheduler::runFrame(Micros t) {
   now_ = std::max(now_, t);
+  // A steady scene with no calls, tweens or listeners: nothing to walk.
+  if (impl_->items.empty() && impl_->held.empty() && impl_->listeners.empty()) return;
   const std::uint64_t frameSeq = impl_->nextSeq;
 
   std::vector<std::shared_ptr<Item>> due = std::move(impl_->due);
