@@ -32,59 +32,79 @@ float phased(float start, float in, const std::optional<float>& out, float outDe
 // Degrees, 0 up and clockwise, of a direction in screen space (y down).
 float headingOf(float vx, float vy) { return std::atan2(vx, -vy) * kDegrees; }
 
+// Most types neither fade, grow, face their motion nor turn about an offset: their alpha
+// and size stand as they were born, and only the place and the turn change with age.
+bool glides(const ParticleProps& props) {
+  return !props.faceMotion && props.fadeInSpeed == 0 && !props.fadeOutSpeed &&
+         props.scaleInSpeed == 0 && !props.scaleOutSpeed && !props.maxScale &&
+         props.xReference == 0 && props.yReference == 0;
+}
+
 // The pivot's place and the turn at the particle's age, which is all that moves of a
 // gliding one; returns the age in seconds. Float throughout: a frame needs no more, and
-// the update stays as cheap as plain code.
-[[gnu::always_inline]] inline float glide(Particle& p, const ParticleProps& props) {
+// placing stays as cheap as plain code.
+[[gnu::always_inline]] inline float glide(const LiveParticle& p, const ParticleProps& props,
+                                          ParticlePlace& at) {
   const float t = float(double(p.age) * 1e-6);
-  const float dist = p.speed * t + 0.5f * p.speedChange * t * t;
-  p.x = p.bornX + p.dirX * dist;
-  p.y = p.bornY + p.dirY * dist + 0.5f * p.pull * t * t;
-  p.rotation = p.rotation0 + props.rotationChange * t;
+  const float speedChange = props.speedChange * p.size;
+  const float pull = props.weight * kWeightPull * p.size;
+  const float dist = p.speed * t + 0.5f * speedChange * t * t;
+  at.x = p.bornX + p.dirX * dist;
+  at.y = p.bornY + p.dirY * dist + 0.5f * pull * t * t;
+  at.rotation = p.rotation0 + props.rotationChange * t;
   return t;
+}
+
+// placeParticle for a gliding particle: its birth values stand for alpha and size.
+[[gnu::always_inline]] inline void placeGliding(const LiveParticle& p, const ParticleProps& props,
+                                                ParticlePlace& at) {
+  glide(p, props, at);
+  at.cx = at.x;
+  at.cy = at.y;
+  at.alpha = p.alpha0;  // clamped at birth
+  at.scale = p.scale0;  // not below 0 from birth
+  const float s = p.scale0 * p.size;
+  at.w = props.width * s;
+  at.h = props.height * s;
 }
 
 }  // namespace
 
-void placeParticle(Particle& p) {
+void placeParticle(const LiveParticle& p, ParticlePlace& at) {
   const ParticleProps& props = *p.props;
-  const float t = glide(p, props);
-  if (p.glides) {
-    p.cx = p.x;
-    p.cy = p.y;
-    return;
-  }
+  const float t = glide(p, props, at);
   if (props.faceMotion) {
-    const float v = p.speed + p.speedChange * t;
-    const float vx = p.dirX * v, vy = p.dirY * v + p.pull * t;
-    p.rotation += std::hypot(vx, vy) > 1e-6f ? headingOf(vx, vy) : headingOf(p.dirX, p.dirY);
+    const float v = p.speed + props.speedChange * p.size * t;
+    const float pull = props.weight * kWeightPull * p.size;
+    const float vx = p.dirX * v, vy = p.dirY * v + pull * t;
+    at.rotation += std::hypot(vx, vy) > 1e-6f ? headingOf(vx, vy) : headingOf(p.dirX, p.dirY);
   }
   // Most types neither fade nor grow; their birth values, clamped at birth, stand.
   if (props.fadeInSpeed != 0 || props.fadeOutSpeed) {
     const float fadeDelay = float(double(props.fadeOutDelay) * 1e-6);
-    p.alpha = phased(p.alpha0, props.fadeInSpeed, props.fadeOutSpeed, fadeDelay, t, 1);
+    at.alpha = phased(p.alpha0, props.fadeInSpeed, props.fadeOutSpeed, fadeDelay, t, 1);
   } else {
-    p.alpha = std::clamp(p.alpha0, 0.f, 1.f);
+    at.alpha = std::clamp(p.alpha0, 0.f, 1.f);
   }
   if (props.scaleInSpeed != 0 || props.scaleOutSpeed || props.maxScale) {
     const float scaleDelay = float(double(props.scaleOutDelay) * 1e-6);
-    p.scale = phased(p.scale0, props.scaleInSpeed, props.scaleOutSpeed, scaleDelay, t,
-                     props.maxScale.value_or(std::numeric_limits<float>::infinity()));
+    at.scale = phased(p.scale0, props.scaleInSpeed, props.scaleOutSpeed, scaleDelay, t,
+                      props.maxScale.value_or(std::numeric_limits<float>::infinity()));
   } else {
-    p.scale = std::max(p.scale0, 0.f);
+    at.scale = std::max(p.scale0, 0.f);
   }
 
-  const float s = p.scale * p.size;
-  p.w = props.width * s;
-  p.h = props.height * s;
-  p.cx = p.x;
-  p.cy = p.y;
+  const float s = at.scale * p.size;
+  at.w = props.width * s;
+  at.h = props.height * s;
+  at.cx = at.x;
+  at.cy = at.y;
   // The pivot stays put while the image turns and scales about it.
   if (props.xReference == 0 && props.yReference == 0) return;
-  const float r = p.rotation * kRadiansF, cs = std::cos(r), sn = std::sin(r);
+  const float r = at.rotation * kRadiansF, cs = std::cos(r), sn = std::sin(r);
   const float ox = -props.xReference * s, oy = -props.yReference * s;
-  p.cx = p.x + ox * cs - oy * sn;
-  p.cy = p.y + ox * sn + oy * cs;
+  at.cx = at.x + ox * cs - oy * sn;
+  at.cy = at.y + ox * sn + oy * cs;
 }
 
 Emitter::Emitter(float x0, float y0, float angle, EmitterFlags f)
@@ -134,13 +154,21 @@ std::size_t Emitter::particleCount() const {
 }
 
 std::vector<const Particle*> Emitter::particles() const {
-  std::vector<const Particle*> out;
+  shown_.clear();
   for (const auto& a : attached_)
-    for (const auto& p : living(a)) out.push_back(&p);
+    for (const LiveParticle& p : living(a)) {
+      Particle& v = shown_.emplace_back();
+      static_cast<LiveParticle&>(v) = p;
+      placeParticle(v);
+    }
+  std::vector<const Particle*> out;
+  for (const Particle& v : shown_) out.push_back(&v);
   return out;
 }
 
-bool Emitter::offScreen(const Particle& p) const {
+bool Emitter::offScreen(const LiveParticle& live) const {
+  ParticlePlace p;
+  placeParticle(live, p);
   const Affine& m = toStage_;
   float sx, sy;
   m.apply(p.cx, p.cy, sx, sy);
@@ -182,20 +210,13 @@ void Emitter::advance(Micros from, Micros to, std::mt19937_64& random) {
 }
 
 void Emitter::age(Attachment& a, Micros dt) {
-  auto dies = [&](Particle& p) {
+  // Only ages: where a particle is follows from its age when it is drawn.
+  auto dies = [&](LiveParticle& p) {
     p.age += dt;
     const ParticleProps& props = *p.props;
-    if (p.age >= props.lifetime) return true;
-    if (p.glides) {  // placeParticle's short way, inline
-      glide(p, props);
-      p.cx = p.x;
-      p.cy = p.y;
-    } else {
-      placeParticle(p);
-    }
-    return props.killOutside && offScreen(p);
+    return p.age >= props.lifetime || (props.killOutside && offScreen(p));
   };
-  std::vector<Particle>& v = a.live;
+  std::vector<LiveParticle>& v = a.live;
   std::size_t i = a.head;
   while (i < v.size() && dies(v[i])) ++i;
   a.head = i;
@@ -245,7 +266,7 @@ void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
   const auto& props = a.type->snapshot();
   if (age >= props->lifetime) return;  // born and gone within one update
   if (a.held.empty() || a.held.back() != props) a.held.push_back(props);
-  Particle p;
+  LiveParticle p;
   p.props = props.get();
   p.size = scale_;
   const float frame = props->emitterRotation ? rotation : 0;
@@ -253,8 +274,6 @@ void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
   p.dirX = float(std::sin(dir));
   p.dirY = float(-std::cos(dir));
   p.speed = spread(props->speed, props->speedVariation, u[1]) * scale_;
-  p.speedChange = props->speedChange * scale_;
-  p.pull = props->weight * kWeightPull * scale_;
   p.rotation0 = spread(props->rotation, props->rotationVariation, u[2]);
   p.alpha0 = std::clamp(spread(props->alpha, props->alphaVariation, u[3]), 0.f, 1.f);
   p.scale0 = std::max(0.f, spread(props->scale, props->scaleVariation, u[4]));
@@ -285,12 +304,6 @@ void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
   p.bornX = float(x + ox);
   p.bornY = float(y + oy);
   p.age = age;
-  placeParticle(p);
-  // Most types neither fade, grow, face their motion nor turn about an offset: from now on
-  // their alpha and size stand, and an update moves them only.
-  p.glides = !props->faceMotion && props->fadeInSpeed == 0 && !props->fadeOutSpeed &&
-             props->scaleInSpeed == 0 && !props->scaleOutSpeed && !props->maxScale &&
-             props->xReference == 0 && props->yReference == 0;
   if (props->killOutside && offScreen(p)) return;
   // The dead go before the list grows, so a steady emitter's list stops growing.
   if (a.live.size() == a.live.capacity() && a.head > 0) dropDead(a);
@@ -316,15 +329,23 @@ std::size_t Emitter::overlayRoom() const {
 void Emitter::overlaySprites(std::vector<Sprite>& out) const {
   if (!visible) return;
   for (const auto& a : attached_) {
-    for (const auto& p : living(a)) {
+    const ParticleProps* last = nullptr;
+    bool gliding = false;
+    for (const LiveParticle& live : living(a)) {
+      const ParticleProps& props = *live.props;
+      if (&props != last) last = &props, gliding = glides(props);
+      ParticlePlace p;
+      if (gliding)
+        placeGliding(live, props, p);
+      else
+        placeParticle(live, p);
       const float shown = p.alpha * alpha;
       if (shown <= 0 || p.w <= 0 || p.h <= 0) continue;
-      const ParticleProps& props = *p.props;
       Sprite s;
-      if (p.image >= 0) {
-        std::size_t i = std::size_t(p.image);  // below the list's size
+      if (live.image >= 0) {
+        std::size_t i = std::size_t(live.image);  // below the list's size
         if (props.imageRate > 0)
-          i = (i + std::size_t(p.age * 1e-6 * props.imageRate)) % props.images.size();
+          i = (i + std::size_t(live.age * 1e-6 * props.imageRate)) % props.images.size();
         s.image = &props.images[i];
       }
       s.x = p.cx;

@@ -21,23 +21,29 @@ struct EmitterFlags {
   bool repeat = false;  // start each attached type's run again whenever it runs out
 };
 
-// One living particle: what it was born with, and where the last update left it.
-// Plain data, so the update moves particles as cheaply as plain code would.
-struct Particle {
+// A particle as its emitter keeps it: what it was born with and its age. Where it is and
+// how it looks follow from these in closed form, so an update only ages it, and the
+// sprites read each particle's 56 bytes once more to place it.
+struct LiveParticle {
   const ParticleProps* props = nullptr;  // kept alive by the emitter while the particle lives
-  float bornX = 0, bornY = 0;                  // the pivot at birth, in the parent group's space
-  float dirX = 0, dirY = -1;                   // unit direction of travel
-  float speed = 0, speedChange = 0, pull = 0;  // already multiplied by the emitter scale
-  float size = 1;                              // the emitter scale at birth
+  Micros age = 0;
+  float bornX = 0, bornY = 0;  // the pivot at birth, in the parent group's space
+  float dirX = 0, dirY = -1;   // unit direction of travel
+  float speed = 0;             // already multiplied by the emitter scale
+  float size = 1;              // the emitter scale at birth
   float rotation0 = 0, alpha0 = 1, scale0 = 1;
   int image = -1;
-  Micros age = 0;
-  bool glides = false;  // only its place and turn change with age (set once it is placed)
-  // At the last update.
+};
+
+// Where a particle is and how it looks at its age.
+struct ParticlePlace {
   float x = 0, y = 0;    // pivot
   float cx = 0, cy = 0;  // image centre
   float w = 0, h = 0, rotation = 0, alpha = 1, scale = 1;
 };
+
+// One particle as it stands at the last update, for those who look at particles.
+struct Particle : LiveParticle, ParticlePlace {};
 
 class Emitter : public DisplayObject {
  public:
@@ -70,7 +76,8 @@ class Emitter : public DisplayObject {
 
   std::size_t particleCount() const;
   std::uint64_t born() const { return born_; }
-  // Oldest first within each attached type, types in the order they were attached.
+  // Oldest first within each attached type, types in the order they were attached, placed
+  // at the last update. They stay valid until the next call or update.
   std::vector<const Particle*> particles() const;
 
   void overlaySprites(std::vector<Sprite>& out) const override;
@@ -86,7 +93,7 @@ class Emitter : public DisplayObject {
     Micros duration, delay;
     // In birth order from `head` on: those before it have died. The oldest die first as a
     // rule, so most deaths only move `head`, and no living particle is copied for them.
-    std::vector<Particle> live;
+    std::vector<LiveParticle> live;
     std::size_t head = 0;
     // The property sets living particles were born with, oldest first.
     std::vector<std::shared_ptr<const ParticleProps>> held;
@@ -96,8 +103,10 @@ class Emitter : public DisplayObject {
     std::int64_t next = 0;  // index of the next birth in this cycle
   };
 
-  static std::span<Particle> living(Attachment& a) { return std::span(a.live).subspan(a.head); }
-  static std::span<const Particle> living(const Attachment& a) {
+  static std::span<LiveParticle> living(Attachment& a) {
+    return std::span(a.live).subspan(a.head);
+  }
+  static std::span<const LiveParticle> living(const Attachment& a) {
     return std::span(a.live).subspan(a.head);
   }
   void age(Attachment& a, Micros dt);
@@ -105,7 +114,7 @@ class Emitter : public DisplayObject {
   void emitDue(Attachment& a, Micros to, std::mt19937_64& random);
   void birth(Attachment& a, Micros age, std::mt19937_64& random);
   // Wholly outside the screen, by the parent group's transform at this update.
-  bool offScreen(const Particle& p) const;
+  bool offScreen(const LiveParticle& p) const;
 
   float scale_ = 1;
   bool running_ = false;
@@ -113,10 +122,12 @@ class Emitter : public DisplayObject {
   std::uint64_t born_ = 0;
   Affine toStage_;
   std::vector<Attachment> attached_;
+  mutable std::vector<Particle> shown_;  // what particles() last gave
 };
 
 // Places a particle at its age: every quantity follows from its birth values in closed
 // form, so how time is cut into updates never changes where a particle is.
-void placeParticle(Particle& p);
+void placeParticle(const LiveParticle& p, ParticlePlace& at);
+inline void placeParticle(Particle& p) { placeParticle(p, p); }
 
 }  // namespace sk

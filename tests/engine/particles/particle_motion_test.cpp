@@ -104,6 +104,69 @@ TEST_F(Motion, FacingItsMotionFollowsTheCurvedPath) {
   EXPECT_NEAR(p.rotation, std::atan2(100.0, -600.0) * 180 / M_PI, 1e-3);
 }
 
+// What is drawn of a particle is where its motion puts it: the same for a type that only
+// moves and turns as for one that also fades, grows or turns about an offset.
+struct DrawnCase {
+  const char* what;
+  ParticleProps props;
+  float x, y, w, h, rotation, alpha;
+};
+
+void PrintTo(const DrawnCase& c, std::ostream* os) { *os << c.what; }
+
+class Drawn : public Motion, public ::testing::WithParamInterface<DrawnCase> {};
+
+// 100 points a second to the right at emitter scale 2, pulled down by a weight of 0.1,
+// turning 90 degrees a second from 30, at one and a half times 20 x 10 and alpha 0.8; half
+// a second on.
+ParticleProps thrown() {
+  return {.width = 20, .height = 10, .speed = 100, .weight = 0.1f, .rotation = 30,
+          .rotationChange = 90, .alpha = 0.8f, .scale = 1.5f, .tint = {1, 0.5f, 0.25f}, .lifetime = ms(5000)};
+}
+ParticleProps thrown(void (*change)(ParticleProps&)) {
+  ParticleProps p = thrown();
+  change(p);
+  return p;
+}
+
+TEST_P(Drawn, TheSpriteIsWhereTheParticleIs) {
+  const DrawnCase& c = GetParam();
+  const Particle placed = one(c.props, ms(500), 90, 2);
+  const std::vector<Sprite> s = sprites(*e);
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_NEAR(s[0].x, c.x, 1e-3) << c.what;
+  EXPECT_NEAR(s[0].y, c.y, 1e-3) << c.what;
+  EXPECT_NEAR(s[0].w, c.w, 1e-3) << c.what;
+  EXPECT_NEAR(s[0].h, c.h, 1e-3) << c.what;
+  EXPECT_NEAR(s[0].rotation, c.rotation, 1e-3) << c.what;
+  EXPECT_NEAR(s[0].alpha, c.alpha, 1e-4) << c.what;
+  EXPECT_FLOAT_EQ(s[0].tint.g, 0.5f) << c.what;
+  EXPECT_FLOAT_EQ(s[0].tint.b, 0.25f) << c.what;
+  // And what one looking at the particles sees.
+  EXPECT_FLOAT_EQ(placed.cx, s[0].x) << c.what;
+  EXPECT_FLOAT_EQ(placed.cy, s[0].y) << c.what;
+  EXPECT_FLOAT_EQ(placed.w, s[0].w) << c.what;
+  EXPECT_FLOAT_EQ(placed.rotation, s[0].rotation) << c.what;
+}
+
+// Moved 2 x 100 x 0.5 = 100 to the right and 0.5 x (0.1 x 600 x 2) x 0.25 = 15 down; turned
+// 30 + 45; 20 x 1.5 x 2 wide.
+INSTANTIATE_TEST_SUITE_P(
+    Particle, Drawn,
+    ::testing::Values(
+        DrawnCase{"moving and turning only", thrown(), 200, 115, 60, 30, 75, 0.8f},
+        DrawnCase{"fading in from 0 at 1 a second",
+                  thrown([](ParticleProps& p) { p.alpha = 0, p.fadeInSpeed = 1; }), 200, 115, 60,
+                  30, 75, 0.5f},
+        DrawnCase{"growing by 1 a second from 1.5",
+                  thrown([](ParticleProps& p) { p.scaleInSpeed = 1; }), 200, 115, 80, 40, 75, 0.8f},
+        // The pivot half the width left of the centre: at 75 degrees the centre lies 30
+        // points along the turned axis from it.
+        DrawnCase{"turning about its left end",
+                  thrown([](ParticleProps& p) { p.xReference = -10; }),
+                  float(200 + 30 * std::cos(75 * M_PI / 180)),
+                  float(115 + 30 * std::sin(75 * M_PI / 180)), 60, 30, 75, 0.8f}));
+
 TEST_F(Motion, ReferencePointIsThePivotAndScalesWithTheImage) {
   ParticleProps ray{.width = 128, .height = 32, .rotation = 90, .xReference = -64};
   const Particle& p = one(ray, ms(100), 0, 0.5f);
