@@ -50,6 +50,18 @@ bool DisplayObject::onStage() const {
   return o->kind == Kind::Group && static_cast<const Group*>(o)->isStageRoot();
 }
 
+void DisplayObject::overlaySprites(std::vector<Sprite>& out) const {
+  struct Collect final : SpriteSink {
+    std::vector<Sprite>& out;
+    explicit Collect(std::vector<Sprite>& o) : out(o) {}
+    void sprites(const SpriteLook& look, std::span<const SpriteAt> at) override {
+      for (const SpriteAt& a : at)
+        out.push_back({look.image, a.x, a.y, a.w, a.h, a.rotation, a.alpha, look.tint, look.blend});
+    }
+  } collect(out);
+  overlaySprites(collect);
+}
+
 Affine DisplayObject::worldTransform() const {
   Affine m = localTransform();
   for (const Group* g = parent_; g; g = g->parent()) m = g->localTransform() * m;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,25 @@ struct Sprite {
   float x = 0, y = 0, w = 1, h = 1, rotation = 0, alpha = 1;
   Color tint;
   Blend blend = Blend::Normal;
+};
+
+// Sprites as an emitter hands them over: runs sharing a picture, tint and blend, so that a
+// renderer settles those once a run and writes each sprite's corners straight from where
+// it lies, with no Sprite written and read back between.
+struct SpriteLook {
+  const std::string* image = nullptr;
+  Color tint;
+  Blend blend = Blend::Normal;
+};
+struct SpriteAt {
+  float x = 0, y = 0, w = 1, h = 1, rotation = 0, alpha = 1;
+};
+class SpriteSink {
+ public:
+  virtual void sprites(const SpriteLook& look, std::span<const SpriteAt> at) = 0;
+
+ protected:
+  ~SpriteSink() = default;
 };
 
 // 2D affine transform: [a c tx; b d ty].
@@ -93,7 +113,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   // Local bounds (centre 0,0) used for hit-testing.
   virtual bool hitLocal(float lx, float ly) const;
-  virtual void overlaySprites(std::vector<Sprite>&) const {}
+  virtual void overlaySprites(SpriteSink&) const {}
+  // The same sprites, one Sprite each.
+  void overlaySprites(std::vector<Sprite>& out) const;
   // The most sprites overlaySprites may add while nothing new is attached: room a renderer
   // makes ahead, so that a frame with more of them than any before allocates nothing.
   virtual std::size_t overlayRoom() const { return 0; }

@@ -326,8 +326,18 @@ std::size_t Emitter::overlayRoom() const {
   return most;
 }
 
-void Emitter::overlaySprites(std::vector<Sprite>& out) const {
+void Emitter::overlaySprites(SpriteSink& sink) const {
   if (!visible) return;
+  // Handed over a chunk at a time, each a run of one picture and one property set.
+  constexpr std::size_t kChunk = 64;
+  SpriteAt at[kChunk];
+  std::size_t n = 0;
+  SpriteLook look;
+  const ParticleProps* lookProps = nullptr;
+  auto hand = [&] {
+    if (n > 0) sink.sprites(look, std::span<const SpriteAt>(at, n));
+    n = 0;
+  };
   for (const auto& a : attached_) {
     const ParticleProps* last = nullptr;
     bool gliding = false;
@@ -341,31 +351,25 @@ void Emitter::overlaySprites(std::vector<Sprite>& out) const {
         placeParticle(live, p);
       const float shown = p.alpha * alpha;
       if (shown <= 0 || p.w <= 0 || p.h <= 0) continue;
-      Sprite s;
+      const std::string* image = nullptr;
       if (live.image >= 0) {
         std::size_t i = std::size_t(live.image);  // below the list's size
         if (props.imageRate > 0)
           i = (i + std::size_t(live.age * 1e-6 * props.imageRate)) % props.images.size();
-        s.image = &props.images[i];
+        image = &props.images[i];
       }
-      s.x = p.cx;
-      s.y = p.cy;
-      s.w = p.w;
-      s.h = p.h;
-      s.rotation = p.rotation;
-      s.alpha = shown;
-      s.tint = Color{props.tint.r, props.tint.g, props.tint.b, 1};
-      s.blend = props.blend;
-      out.push_back(s);
+      if (n == kChunk || image != look.image || &props != lookProps) {
+        hand();
+        look = {image, Color{props.tint.r, props.tint.g, props.tint.b, 1}, props.blend};
+        lookProps = &props;
+      }
+      at[n++] = {p.cx, p.cy, p.w, p.h, p.rotation, shown};
     }
   }
+  hand();
   if (flags.marker) {
-    Sprite m;
-    m.x = x;
-    m.y = y;
-    m.w = m.h = kMarkerSize;
-    m.alpha = alpha;
-    out.push_back(m);
+    const SpriteAt m{x, y, kMarkerSize, kMarkerSize, 0, alpha};
+    sink.sprites(SpriteLook{}, std::span<const SpriteAt>(&m, 1));
   }
 }
 

@@ -80,7 +80,8 @@ class Emitter : public DisplayObject {
   // at the last update. They stay valid until the next call or update.
   std::vector<const Particle*> particles() const;
 
-  void overlaySprites(std::vector<Sprite>& out) const override;
+  using DisplayObject::overlaySprites;
+  void overlaySprites(SpriteSink& sink) const override;
   std::size_t overlayRoom() const override;
   // The images of its attached types, and of the sets its living particles were born with.
   void overlayImages(std::vector<const std::string*>& out) const override;

@@ -223,15 +223,18 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
   // Particles sit above everything the group holds, in the group's own space. Only emitters
   // give overlay sprites, so a group without one asks none of its children.
   if (!emitters) return;
-  // One child's sprites at a time become vertices, so the list stays small enough to stay
-  // in the cache; runs of one texture and blend carry on from one child to the next.
-  reserveOverlays(children, sprites_);
-  for (const ObjectRef& child : children) {
-    if (!child->visible || child->alpha <= 0) continue;
-    sprites_.clear();
-    child->overlaySprites(sprites_);
-    if (!sprites_.empty()) drawSprites(m, alpha);
-  }
+  // Each emitter's sprites become vertices as it hands them over; runs of one texture and
+  // blend carry on from one emitter to the next. Vertices follow the room the emitters
+  // made, not how many live now, so a steady frame never grows them.
+  std::size_t room = 0;
+  for (const ObjectRef& child : children) room += child->overlayRoom();
+  if (vertices_.capacity() < 4 * room) vertices_.reserve(4 * room);
+  if (indices_.capacity() < 6 * room) indices_.reserve(6 * room);
+  spritesM_ = m;
+  spritesAlpha_ = alpha;
+  spriteImage_ = nullptr;
+  for (const ObjectRef& child : children)
+    if (child->visible && child->alpha > 0) child->overlaySprites(static_cast<SpriteSink&>(*this));
   if (run_.open) endRun();
 }
 
@@ -280,32 +283,60 @@ void SdlRenderer::drawImage(const Image& img, const Affine& parent, float alpha)
     drawPlaceholder(img.file, m, img.w, img.h, alpha, img.blend, true);
 }
 
-void SdlRenderer::drawSprites(const Affine& m, float alpha) {
-  // Sprites of one type share the very name, so a run is found by comparing pointers.
-  const std::string* lastImage = nullptr;
-  SDL_Texture* lastTexture = nullptr;
-  bool lastReady = true;
-  // Vertices follow the sprite list's room, so a steady frame never grows them.
-  if (vertices_.capacity() < 4 * sprites_.capacity()) vertices_.reserve(4 * sprites_.capacity());
-  if (indices_.capacity() < 6 * sprites_.capacity()) indices_.reserve(6 * sprites_.capacity());
-  for (const Sprite& sp : sprites_) {
-    if (sp.image && sp.image != lastImage) {
-      lastImage = sp.image;
-      Residency::Entry* e = residency_.image(*sp.image);
-      lastReady = e != nullptr;
-      lastTexture = e ? e->line.tex : nullptr;
+void SdlRenderer::sprites(const SpriteLook& look, std::span<const SpriteAt> at) {
+  // Sprites of one type share the very name, so a picture is looked up once a run of them.
+  SDL_Texture* tex = nullptr;
+  if (look.image) {
+    if (look.image != spriteImage_) {
+      spriteImage_ = look.image;
+      Residency::Entry* e = residency_.image(*look.image);
+      spriteReady_ = e != nullptr;
+      spriteTex_ = e ? e->line.tex : nullptr;
     }
-    if (sp.image && !lastReady) continue;  // not ready: the frame will not be shown
-    SDL_Texture* tex = sp.image ? lastTexture : nullptr;
-    // A missing image joins plain squares: both are untextured, each vertex has its colour.
-    if (run_.open && (!batching_ || sp.blend != run_.blend || tex != run_.tex)) endRun();
-    if (!run_.open) run_ = {tex, sp.blend, blendMode(sp.blend), 0, true};
-    // Grown only, so no frame spends time clearing what it is about to write.
-    const std::size_t at = 4 * static_cast<std::size_t>(run_.quads);
-    if (vertices_.size() < at + 4) vertices_.resize(std::max(at + 4, vertices_.capacity()));
-    SDL_Vertex* out = vertices_.data() + at;
-    if (appendSprite(sp, m, alpha, run_.mode == screen_, sp.image && !tex, out) != out)
-      ++run_.quads;
+    if (!spriteReady_) return;  // not ready: the frame will not be shown
+    tex = spriteTex_;
+  }
+  // A missing image joins plain squares: both are untextured, each vertex has its colour.
+  if (run_.open && (look.blend != run_.blend || tex != run_.tex)) endRun();
+  const Run open{tex, look.blend, blendMode(look.blend), 0, true};
+  if (!run_.open) run_ = open;
+  // A missing image shows as its file's colour; hundreds of labels would only hide the scene.
+  const Color tint = look.image && !tex ? placeholderColor(*look.image) : look.tint;
+  const bool screen = run_.mode == screen_;
+  const SDL_Color bytes = toColor(tint);  // all but the alpha, when not screened
+  // Grown only, so no frame spends time clearing what it is about to write.
+  const std::size_t most = 4 * (static_cast<std::size_t>(run_.quads) + at.size());
+  if (vertices_.size() < most) vertices_.resize(std::max(most, vertices_.capacity()));
+  const Affine& m = spritesM_;
+  for (const SpriteAt& s : at) {
+    Color c = tint;
+    c.a = s.alpha * spritesAlpha_;
+    if (c.a <= 0 || s.w == 0 || s.h == 0) continue;
+    if (!batching_ && run_.quads > 0) endRun(), run_ = open;  // one call a sprite
+    SDL_Color col = bytes;
+    if (screen) {
+      col = toColor({c.r * c.a, c.g * c.a, c.b * c.a, 1});  // as prepare() folds it
+    } else {
+      col.a = toByte(c.a);
+    }
+    // Corners turned about the sprite's centre, then through the group's transform.
+    float cs = 1, sn = 0;
+    if (s.rotation != 0) {
+      const float r = s.rotation * kPi / 180;
+      cs = std::cos(r);
+      sn = std::sin(r);
+    }
+    const float hw = std::fabs(s.w) / 2, hh = std::fabs(s.h) / 2;
+    const Affine world = m * Affine{cs, sn, -sn, cs, s.x, s.y};
+    // The half-extents along the turned axes; corners are the centre plus or minus them.
+    const float ax = world.a * hw, ay = world.b * hw, bx = world.c * hh, by = world.d * hh;
+    const float x = world.tx, y = world.ty;
+    SDL_Vertex* out = vertices_.data() + 4 * static_cast<std::size_t>(run_.quads);
+    out[0] = {{x - ax - bx, y - ay - by}, col, {0, 0}};
+    out[1] = {{x + ax - bx, y + ay - by}, col, {1, 0}};
+    out[2] = {{x + ax + bx, y + ay + by}, col, {1, 1}};
+    out[3] = {{x - ax + bx, y - ay + by}, col, {0, 1}};
+    ++run_.quads;
   }
 }
 
@@ -327,35 +358,6 @@ void SdlRenderer::endRun() {
   renderGeometry(run_.tex, vertices_.data(), 4 * quads, indices_.data(), 6 * quads);
   ++calls_;
 }
-
-SDL_Vertex* SdlRenderer::appendSprite(const Sprite& s, const Affine& m, float alpha,
-                                      bool screen, bool missing, SDL_Vertex* out) {
-  Color c = s.tint;
-  // A missing image shows as its file's colour; hundreds of labels would only hide the scene.
-  if (missing) c = placeholderColor(*s.image);
-  c.a = s.alpha * alpha;
-  if (c.a <= 0 || s.w == 0 || s.h == 0) return out;
-  if (screen) c = {c.r * c.a, c.g * c.a, c.b * c.a, 1};  // as prepare() folds it
-  const SDL_Color col = toColor(c);
-  // Corners turned about the sprite's centre, then through the group's transform.
-  float cs = 1, sn = 0;
-  if (s.rotation != 0) {
-    const float r = s.rotation * kPi / 180;
-    cs = std::cos(r);
-    sn = std::sin(r);
-  }
-  const float hw = std::fabs(s.w) / 2, hh = std::fabs(s.h) / 2;
-  const Affine world = m * Affine{cs, sn, -sn, cs, s.x, s.y};
-  // The half-extents along the turned axes; corners are the centre plus or minus them.
-  const float ax = world.a * hw, ay = world.b * hw, bx = world.c * hh, by = world.d * hh;
-  const float x = world.tx, y = world.ty;
-  out[0] = {{x - ax - bx, y - ay - by}, col, {0, 0}};
-  out[1] = {{x + ax - bx, y + ay - by}, col, {1, 0}};
-  out[2] = {{x + ax + bx, y + ay + by}, col, {1, 1}};
-  out[3] = {{x - ax + bx, y - ay + by}, col, {0, 1}};
-  return out + 4;
-}
-
 
 void SdlRenderer::drawPlaceholder(const std::string& file, const Affine& m, float w, float h,
                                   float alpha, Blend blend, bool labelled) {

@@ -19,7 +19,7 @@ namespace sk {
 class AssetImages;
 class FontLibrary;
 
-class SdlRenderer {
+class SdlRenderer : private SpriteSink {
  public:
   // The SDL_Renderer must outlive this object, which owns the textures it made on it.
   // preload: the pictures of each new scene are decoded ahead for this renderer (a window's).
@@ -90,15 +90,11 @@ class SdlRenderer {
   void drawGroup(const Group& g, const Affine& m, float alpha);
   void drawImage(const Image& img, const Affine& parent, float alpha);  // parent: its group's
   void drawText(const Text& t, const Affine& m, float alpha);
-  // The sprites collected from one child, added to runs of one texture and blend; each
-  // run is drawn as it ends (endRun), so a run may take in the sprites of several children.
-  void drawSprites(const Affine& m, float alpha);
+  // A run of sprites from an emitter of the group being drawn (spritesM_, spritesAlpha_),
+  // added to runs of one texture and blend as vertices; each run is drawn as it ends
+  // (endRun), so a run may take in the sprites of several emitters.
+  void sprites(const SpriteLook& look, std::span<const SpriteAt> at) override;
   void endRun();
-  // Writes the sprite's four corners at `out` and returns past them; returns `out` when it
-  // would not show. missing: its image could not be loaded, so it shows as its placeholder
-  // colour.
-  SDL_Vertex* appendSprite(const Sprite& s, const Affine& m, float alpha, bool screen,
-                           bool missing, SDL_Vertex* out);
   void drawPlaceholder(const std::string& file, const Affine& m, float w, float h, float alpha,
                        Blend blend, bool labelled);
   // Covers the w x h rectangle centred on local (0, 0) with tex (src part, or all of it), or
@@ -150,7 +146,12 @@ class SdlRenderer {
   SDL_BlendMode screen_;
   int screenOk_ = -1;  // -1 until the renderer has been asked
   // Scratch kept between frames, so a steady frame allocates nothing.
-  std::vector<Sprite> sprites_;
+  // The group whose emitters hand over sprites, and the picture they last named.
+  Affine spritesM_;
+  float spritesAlpha_ = 1;
+  const std::string* spriteImage_ = nullptr;
+  SDL_Texture* spriteTex_ = nullptr;
+  bool spriteReady_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<const Residency::Line*> textLines_;

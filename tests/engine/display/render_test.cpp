@@ -74,6 +74,24 @@ class RenderTest : public ::testing::Test {
     return SurfacePtr(renderStageToSurface(*stage_, *images_, fonts_), SDL_FreeSurface);
   }
 
+  // Through a renderer of its own on the software renderer, batched or not, with the
+  // draw calls it made.
+  SurfacePtr renderWith(bool batching, int* calls = nullptr) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888),
+                       SDL_FreeSurface);
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface.get());
+    EXPECT_NE(soft, nullptr) << SDL_GetError();
+    {
+      SdlRenderer renderer(soft, *images_, fonts_);
+      renderer.setBatching(batching);
+      renderer.draw(*stage_);
+      if (calls) *calls = renderer.drawCalls();
+      SDL_RenderFlush(soft);
+    }
+    SDL_DestroyRenderer(soft);
+    return surface;
+  }
+
   Group* top() { return stage_->topLayer().get(); }
 
   int countConsole(const std::string& line) {
@@ -317,8 +335,20 @@ class SpriteSource : public DisplayObject {
  public:
   SpriteSource() : DisplayObject(Kind::Emitter) {}
   std::vector<Sprite> sprites;
-  void overlaySprites(std::vector<Sprite>& out) const override {
-    out.insert(out.end(), sprites.begin(), sprites.end());
+  bool together = false;  // sprites of one look in a row handed over as one run, as emitters do
+  void overlaySprites(SpriteSink& sink) const override {
+    std::vector<SpriteAt> at;
+    auto same = [](const Sprite& p, const Sprite& q) {
+      return p.image == q.image && p.blend == q.blend && p.tint.r == q.tint.r &&
+             p.tint.g == q.tint.g && p.tint.b == q.tint.b;
+    };
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      const Sprite& s = sprites[i];
+      at.push_back({s.x, s.y, s.w, s.h, s.rotation, s.alpha});
+      if (together && i + 1 < sprites.size() && same(s, sprites[i + 1])) continue;
+      sink.sprites({s.image, s.tint, s.blend}, at);
+      at.clear();
+    }
   }
 };
 
@@ -382,23 +412,8 @@ TEST_F(RenderTest, BatchedSpritesDrawExactlyAsOneCallASprite) {
     x += 14;  // each overlaps the next two
   }
 
-  auto draw = [&](bool batching, int& calls) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888),
-                       SDL_FreeSurface);
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface.get());
-    EXPECT_NE(soft, nullptr) << SDL_GetError();
-    {
-      SdlRenderer renderer(soft, *images_, fonts_);
-      renderer.setBatching(batching);
-      renderer.draw(*stage_);
-      calls = renderer.drawCalls();
-      SDL_RenderFlush(soft);
-    }
-    SDL_DestroyRenderer(soft);
-    return surface;
-  };
   int batchedCalls = 0, singleCalls = 0;
-  SurfacePtr batched = draw(true, batchedCalls), single = draw(false, singleCalls);
+  SurfacePtr batched = renderWith(true, &batchedCalls), single = renderWith(false, &singleCalls);
   EXPECT_EQ(batchedCalls, 6);
   EXPECT_EQ(singleCalls, 11);
   int bad = 0, lit = 0;
@@ -428,6 +443,56 @@ TEST_F(RenderTest, BatchedSpritesDrawExactlyAsOneCallASprite) {
   EXPECT_TRUE(near(pixel(shot.get(), 95, 200), {255, 0, 0}, 1));
   EXPECT_TRUE(near(pixel(shot.get(), 105, 200), {0, 255, 0}, 1));
   EXPECT_TRUE(near(pixel(shot.get(), 115, 200), {0, 0, 255}, 1));
+}
+
+// Sprites handed over as runs of one look draw as the same sprites handed over one by one,
+// batched or not: turned, scaled and tinted, one unseen among them, a run of another blend
+// and one of plain squares after them.
+TEST_F(RenderTest, SpritesHandedOverInRunsDrawAsHandedOverOneByOne) {
+  writeImage("images/a.png", 8, 8, {255, 255, 255});
+  const std::string a = "images/a.png";
+  auto group = stage_->newGroup(top());
+  group->x = 30, group->y = 10, group->rotation = 10, group->xScale = group->yScale = 1.25f;
+  auto source = std::make_shared<SpriteSource>();
+  group->insert(source);
+  struct Look {
+    const std::string* image;
+    Color tint;
+    Blend blend;
+    int count;
+  };
+  const Look looks[] = {{&a, {1, 0.5f, 0.25f, 1}, Blend::Normal, 6},
+                        {&a, {0.25f, 1, 0.5f, 1}, Blend::Screen, 4},
+                        {nullptr, {0.5f, 0.25f, 1, 1}, Blend::Normal, 3}};
+  float x = 40;
+  for (const Look& l : looks)
+    for (int k = 0; k < l.count; ++k, x += 25) {
+      Sprite s;
+      s.image = l.image, s.tint = l.tint, s.blend = l.blend;
+      s.x = x, s.y = 60 + 7 * float(k), s.w = 30 + 4 * float(k), s.h = 20, s.rotation = 20 * float(k);
+      s.alpha = k == 2 ? 0 : 0.4f + 0.1f * float(k);
+      source->sprites.push_back(s);
+    }
+
+  auto draw = [&](bool together, bool batching) {
+    source->together = together;
+    return renderWith(batching);
+  };
+  const SurfacePtr one = draw(false, false);
+  int lit = 0;
+  for (int py = 0; py < 320; ++py)
+    for (int px = 0; px < 480; ++px) lit += pixel(one.get(), px, py).g > 0;
+  EXPECT_GT(lit, 4000);
+  for (bool batching : {false, true}) {
+    const SurfacePtr runs = draw(true, batching);
+    int bad = 0;
+    for (int py = 0; py < 320; ++py)
+      for (int px = 0; px < 480; ++px) {
+        const Rgb p = pixel(runs.get(), px, py), q = pixel(one.get(), px, py);
+        bad += p.r != q.r || p.g != q.g || p.b != q.b;
+      }
+    EXPECT_EQ(bad, 0) << bad << " pixels differ, batching " << batching;
+  }
 }
 
 // A run of one texture and blend carries on from one emitter of a group to the next, and
