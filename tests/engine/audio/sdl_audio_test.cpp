@@ -89,7 +89,7 @@ TEST_F(SdlAudioTest, PlayOnBusyChannelCutsTheOldPlay) {
   audio->play(looped, on(4, -1));
   ASSERT_EQ(audio->play(next, on(4)), 4);
   EXPECT_TRUE(Mix_Playing(3));
-  EXPECT_EQ(Mix_GetChunk(3), next->native);
+  EXPECT_EQ(Mix_GetChunk(3), SdlAudio::chunkOf(*next));
   ASSERT_TRUE(pumpUntil([&] { return seen.size() >= 2; }));
   EXPECT_EQ(seen, (std::vector<Completion>{{4, "sounds/long.wav", false},
                                            {4, "sounds/short.wav", true}}));
@@ -380,7 +380,7 @@ TEST_F(SdlAudioLaterTest, WhatPlaysWhenTheDeviceOpensStartsThenAndEndsOnce) {
   open(*audio);
   ASSERT_TRUE(audio->deviceReady()) << (console.lines().empty() ? "" : console.lines().back());
   EXPECT_TRUE(Mix_Playing(0));
-  EXPECT_EQ(Mix_GetChunk(0), music->native);
+  EXPECT_EQ(Mix_GetChunk(0), SdlAudio::chunkOf(*music));
   EXPECT_NEAR(double(music->length), double(ms(1500)), 1000.0);
   EXPECT_NEAR(double(tune->length), double(ms(1500)), 1000.0);
   ASSERT_TRUE(pumpUntil(*audio, [&] { return !done.seen.empty(); }));
@@ -410,7 +410,7 @@ TEST_F(SdlAudioLaterTest, WhatWasCutOrLetGoMeanwhileNeverReachesTheMixer) {
   ASSERT_TRUE(audio->deviceReady());
   EXPECT_FALSE(Mix_Playing(3));
   EXPECT_TRUE(Mix_Playing(4));
-  EXPECT_EQ(Mix_GetChunk(4), cut->native);
+  EXPECT_EQ(Mix_GetChunk(4), SdlAudio::chunkOf(*cut));
   EXPECT_EQ(audio->decodeCounts().count("sounds/gone.wav"), 0u) << "let go before the worker reached it";
   EXPECT_EQ(done.seen, (std::vector<Completion>{{4, "sounds/long.wav", false}, {5, "sounds/short.wav", false}}));
 }
@@ -506,7 +506,7 @@ TEST_F(SdlAudioLaterTest, VolumesReservationAndWarmingSetMeanwhileApplyAtTheOpen
   EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 4);
   EXPECT_EQ(Mix_Volume(6, -1), MIX_MAX_VOLUME);
   EXPECT_TRUE(Mix_Playing(5)) << "the free choice skipped the reserved channels";
-  EXPECT_EQ(Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(s->native), 0), 6) << "the mixer reserves 1 to 5 too";
+  EXPECT_EQ(Mix_PlayChannel(-1, SdlAudio::chunkOf(*s), 0), 6) << "the mixer reserves 1 to 5 too";
   audio->awaitWarm();
   audio->pump(t += ms(33));
   EXPECT_EQ(audio->decodeCounts().count("sounds/short.wav"), 1u);
