@@ -151,12 +151,10 @@ void SdlAudio::opener() {
     toDecode_.pop_front();
     const std::string path = d->path;
     const bool stream = d->stream;
-    decoding_ = true;
     lock.unlock();
     Early e{d, nullptr, 0, {}};
     e.handle = decodeFile(path, stream, e.length, e.why);
     lock.lock();
-    decoding_ = false;
     early_.push_back(std::move(e));
     openChanged_.notify_all();
   }
@@ -166,7 +164,7 @@ void SdlAudio::awaitOpen() {
   if (!openThread_.joinable()) return;
   std::unique_lock<std::mutex> lock(openMutex_);
   openChanged_.wait(lock, [this] {
-    return opened_ == Opened::kNo || (opened_ == Opened::kYes && toDecode_.empty() && !decoding_);
+    return opened_ == Opened::kNo || (opened_ == Opened::kYes && early_.size() == std::size_t(withWorker_));
   });
 }
 
@@ -185,18 +183,18 @@ void SdlAudio::takeOpened() {
     hook();
   }
   if (!hooked_) return;
-  if (withOpener_ > 0) {
+  if (withWorker_ > 0) {
     std::vector<Early> got;
     {
       std::lock_guard<std::mutex> lock(openMutex_);
       got.swap(early_);
     }
     for (Early& e : got) {
-      --withOpener_;
+      --withWorker_;
       arrived(*e.into, e.handle, e.length, e.why);
     }
   }
-  if (withOpener_ == 0 && !warmLater_.empty()) warm(std::exchange(warmLater_, {}));
+  if (withWorker_ == 0 && !warmLater_.empty()) warm(std::exchange(warmLater_, {}));
 }
 
 void SdlAudio::arrived(Decoded& d, void* handle, Micros length, const std::string& why) {
@@ -248,7 +246,7 @@ void SdlAudio::goSilent(const std::string& why) {
     std::lock_guard<std::mutex> lock(openMutex_);  // the worker has ended
     toDecode_.clear();
   }
-  withOpener_ = 0;
+  withWorker_ = 0;
   warmLater_.clear();
   for (int c = 1; c <= kChannels; ++c) {
     if (wanted_[c] && wanted_[c]->loops >= 0) deviceFinished(c, playId(c));
@@ -367,7 +365,7 @@ bool SdlAudio::decode(Sound& s, const std::string& path, std::string& why) {
     arrived(d, handle, length, why);
     return handle != nullptr;
   }
-  ++withOpener_;
+  ++withWorker_;
   {
     std::lock_guard<std::mutex> lock(openMutex_);
     toDecode_.push_back(&d);
@@ -388,13 +386,13 @@ void SdlAudio::release(Sound& s) {
   // Not begun by the worker: never decoded. One under way is let go when handed over.
   std::lock_guard<std::mutex> lock(openMutex_);
   if (std::erase(toDecode_, d) == 0) return;
-  --withOpener_;
+  --withWorker_;
   decoded_.erase(keyOf(*d));
 }
 
 void SdlAudio::warm(std::vector<SoundFile> files) {
   if (budget_ == 0 || silent_) return;  // nothing would be kept
-  if (!hooked_ || withOpener_ > 0) {  // after the device, and what the game loaded first
+  if (!hooked_ || withWorker_ > 0) {  // after the device, and what the game loaded first
     warmLater_.insert(warmLater_.end(), files.begin(), files.end());
     return;
   }

@@ -95,7 +95,7 @@ class SdlAudio : public ChannelAudio {
 
   // What a loaded Sound's native points at: one per file as a sound and one as a stream,
   // with the Sounds it backs. Its handle is the mixer's decode, null until there is one:
-  // made at the load once the device plays, by the opener for a load before. A sound's
+  // made at the load once the device plays, on the worker for a load before. A sound's
   // decode that no Sound backs is kept for reuse within the budget; a stream's is closed.
   struct Decoded {
     std::string file, path;  // as the game names it; on disk
@@ -109,7 +109,7 @@ class SdlAudio : public ChannelAudio {
   static Key keyOf(const Decoded& d) { return {d.path, d.stream}; }
   static Decoded* decodedOf(const Sound& s) { return static_cast<Decoded*>(s.native); }
   static std::size_t bytesOf(const Decoded& d);
-  // A decode the opener made, for the main thread to hand over.
+  // A decode the worker made for a load before the device, for the main thread to take.
   struct Early {
     Decoded* into;
     void* handle;
@@ -157,7 +157,7 @@ class SdlAudio : public ChannelAudio {
   std::map<Key, Decoded> decoded_;
   std::list<Decoded*> unheld_;       // sound decodes no Sound backs, most recently let go first
   std::array<std::optional<Wanted>, kChannels + 1> wanted_;  // plays waiting for their decode
-  int withOpener_ = 0;               // main thread: decodes the opener owes
+  int withWorker_ = 0;               // main thread: decodes the worker owes or has not handed over
   std::vector<SoundFile> warmLater_;
 
   // The worker's side: guarded by openMutex_.
@@ -165,8 +165,7 @@ class SdlAudio : public ChannelAudio {
   std::mutex openMutex_;
   std::condition_variable openChanged_;
   std::deque<Decoded*> toDecode_;  // loads before the device, in order
-  bool decoding_ = false;
-  std::vector<Early> early_;
+  std::vector<Early> early_;       // decoded, not yet handed over
   Opened opened_ = Opened::kNotYet;
   std::string openWhy_;
   bool attached_ = false;  // hooked or silent: no new file will wait
