@@ -222,7 +222,7 @@ std::uint64_t ChannelAudio::playId(int channel) const {
 
 Micros ChannelAudio::now() const { return std::max(clock_.now(), lastPump_); }
 
-void ChannelAudio::pump(Micros t) {
+[[gnu::hot]] void ChannelAudio::pump(Micros t) {
   lastPump_ = std::max(lastPump_, t);
 
   // Most frames nothing ends: no lock, no walk over idle channels.

@@ -70,7 +70,7 @@ bool glides(const ParticleProps& props) {
 
 }  // namespace
 
-void placeParticle(const LiveParticle& p, ParticlePlace& at) {
+[[gnu::hot]] void placeParticle(const LiveParticle& p, ParticlePlace& at) {
   const ParticleProps& props = *p.props;
   const float t = glide(p, props, at);
   if (props.faceMotion) {
@@ -169,6 +169,8 @@ std::vector<const Particle*> Emitter::particles() const {
 bool Emitter::offScreen(const LiveParticle& live) const {
   ParticlePlace p;
   placeParticle(live, p);
+  // Taken at the first particle an update asks about: most types never ask.
+  if (!stageKnown_) toStage_ = parent() ? parent()->worldTransform() : Affine{}, stageKnown_ = true;
   const Affine& m = toStage_;
   float sx, sy;
   m.apply(p.cx, p.cy, sx, sy);
@@ -176,9 +178,9 @@ bool Emitter::offScreen(const LiveParticle& live) const {
   return sx + r < 0 || sx - r > Stage::kWidth || sy + r < 0 || sy - r > Stage::kHeight;
 }
 
-void Emitter::advance(Micros from, Micros to, std::mt19937_64& random) {
+[[gnu::hot]] void Emitter::advance(Micros from, Micros to, std::mt19937_64& random) {
   const Micros dt = std::max<Micros>(0, to - from);
-  toStage_ = parent() ? parent()->worldTransform() : Affine{};
+  stageKnown_ = false;
   for (auto& a : attached_) {
     age(a, dt);
     // Particles stay in birth order, so the sets before the oldest one's are unused.
@@ -209,7 +211,7 @@ void Emitter::advance(Micros from, Micros to, std::mt19937_64& random) {
       for (long n = std::max(1L, std::lround(a.rate)); n > 0; --n) birth(a, 0, random);
 }
 
-void Emitter::age(Attachment& a, Micros dt) {
+[[gnu::hot]] void Emitter::age(Attachment& a, Micros dt) {
   // Only ages: where a particle is follows from its age when it is drawn.
   auto dies = [&](LiveParticle& p) {
     p.age += dt;
@@ -238,7 +240,7 @@ void Emitter::dropDead(Attachment& a) {
   a.head = 0;
 }
 
-void Emitter::emitDue(Attachment& a, Micros to, std::mt19937_64& random) {
+[[gnu::hot]] void Emitter::emitDue(Attachment& a, Micros to, std::mt19937_64& random) {
   while (a.active) {
     const Micros offset = Micros(std::llround(double(a.next) * 1e6 / a.rate));
     if (offset >= a.duration) {
@@ -257,7 +259,7 @@ void Emitter::emitDue(Attachment& a, Micros to, std::mt19937_64& random) {
   }
 }
 
-void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
+[[gnu::hot]] void Emitter::birth(Attachment& a, Micros age, std::mt19937_64& random) {
   ++born_;
   // Always the same number of draws, so changing one property never shifts the rest.
   double u[8];
@@ -326,7 +328,7 @@ std::size_t Emitter::overlayRoom() const {
   return most;
 }
 
-void Emitter::overlaySprites(SpriteSink& sink) const {
+[[gnu::hot]] void Emitter::overlaySprites(SpriteSink& sink) const {
   if (!visible) return;
   // Handed over a chunk at a time, each a run of one picture and one property set.
   constexpr std::size_t kChunk = 64;

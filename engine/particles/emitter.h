@@ -121,7 +121,9 @@ class Emitter : public DisplayObject {
   bool running_ = false;
   int bursts_ = 0;
   std::uint64_t born_ = 0;
-  Affine toStage_;
+  // The parent group's transform at this update, once something asked for it.
+  mutable Affine toStage_;
+  mutable bool stageKnown_ = false;
   std::vector<Attachment> attached_;
   mutable std::vector<Particle> shown_;  // what particles() last gave
 };

@@ -118,7 +118,7 @@ void Particles::update(Micros now) {
   if (auto_) updateNow(now);
 }
 
-void Particles::updateNow(Micros now) {
+[[gnu::hot]] void Particles::updateNow(Micros now) {
   if (!started_) {
     started_ = true;
     last_ = now;

@@ -122,7 +122,7 @@ std::string Engine::assetPath(const std::string& file) const {
   return "";
 }
 
-void Engine::step() {
+[[gnu::hot]] void Engine::step() {
   // A window's first step comes after its first frame was shown.
   if (audioToOpen_) std::exchange(audioToOpen_, nullptr)->openSoon();
   ++frame_;

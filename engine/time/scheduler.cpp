@@ -217,7 +217,7 @@ int Scheduler::addFrameListener(FrameListener fn) {
 
 void Scheduler::removeFrameListener(int id) { impl_->listeners.erase(id); }
 
-void Scheduler::runFrame(Micros t) {
+[[gnu::hot]] void Scheduler::runFrame(Micros t) {
   now_ = std::max(now_, t);
   // A steady scene with no calls, tweens or listeners: nothing to walk.
   if (impl_->items.empty() && impl_->held.empty() && impl_->listeners.empty()) return;

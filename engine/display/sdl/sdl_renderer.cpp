@@ -283,7 +283,7 @@ void SdlRenderer::drawImage(const Image& img, const Affine& parent, float alpha)
     drawPlaceholder(img.file, m, img.w, img.h, alpha, img.blend, true);
 }
 
-void SdlRenderer::sprites(const SpriteLook& look, std::span<const SpriteAt> at) {
+[[gnu::hot]] void SdlRenderer::sprites(const SpriteLook& look, std::span<const SpriteAt> at) {
   // Sprites of one type share the very name, so a picture is looked up once a run of them.
   SDL_Texture* tex = nullptr;
   if (look.image) {
@@ -340,7 +340,7 @@ void SdlRenderer::sprites(const SpriteLook& look, std::span<const SpriteAt> at) 
   }
 }
 
-void SdlRenderer::endRun() {
+[[gnu::hot]] void SdlRenderer::endRun() {
   run_.open = false;
   const int quads = run_.quads;
   if (quads == 0) return;

@@ -334,6 +334,23 @@ INSTANTIATE_TEST_SUITE_P(Particle, OffScreen,
                          ::testing::Values(OffScreenCase{true, 0, 0}, OffScreenCase{false, 0, 1},
                                            OffScreenCase{true, -400, 1}));
 
+// Off the screen by where its group is at each update, not where it was at the first.
+TEST_F(ParticlesFixture, RemovedOnceItsGroupMovesItWhollyOffTheScreen) {
+  auto e = carrying({.width = 10, .height = 10, .speed = 200, .killOutside = true,
+                     .lifetime = ms(5000)},
+                    1, ms(1000), 470, 160, 90);
+  auto view = stage.newGroup(stage.sceneLayer().get());
+  view->x = -400;
+  view->insert(e);
+  particles.burst("e");
+  particles.updateNow(0);
+  particles.updateNow(ms(200));  // x 510 in the group, 110 on the screen
+  EXPECT_EQ(e->particleCount(), 1u);
+  view->x = 0;
+  particles.updateNow(ms(250));  // x 520 on the screen
+  EXPECT_EQ(e->particleCount(), 0u);
+}
+
 TEST_F(ParticlesFixture, ChangingATypeReachesOnlyParticlesBornAfterwards) {
   auto flash = particles.newType("flash", dot(ms(5000)));
   auto e = particles.newEmitter("flashE1", 240, 0);
