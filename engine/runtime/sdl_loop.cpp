@@ -171,6 +171,7 @@ std::unique_ptr<SdlRenderer> makeWindowRenderer(SDL_Renderer* sdl, Engine& engin
   // The engine's own image finder, so missing files are named once for both.
   auto renderer = std::make_unique<SdlRenderer>(sdl, engine.images(), engine.fonts());
   renderer->setHolding(true);
+  renderer->setFillsAsCopies(true);
   // A frame here has 33 ms; a few of them go to making a new screen's textures.
   renderer->setBuildBudget(kPlayBuildFactor * Residency::kBuildPixelsPerFrame);
   renderer->warmInSpareFrames();
