@@ -105,6 +105,12 @@ bool SdlRenderer::draw(Stage& stage) {
   return whole;
 }
 
+bool SdlRenderer::offCanvas(const Placement& p) {
+  // A turn at most widens it by the other side.
+  const float rx = p.angle == 0 ? p.w / 2 : (p.w + p.h) / 2, ry = p.angle == 0 ? p.h / 2 : rx;
+  return p.cx + rx <= 0 || p.cx - rx >= Stage::kWidth || p.cy + ry <= 0 || p.cy - ry >= Stage::kHeight;
+}
+
 bool SdlRenderer::coversCanvas(const Affine& m, float w, float h) {
   if (m.b != 0 || m.c != 0) return false;  // turned: not worth the corners
   const float hw = std::fabs(m.a * w) / 2, hh = std::fabs(m.d * h) / 2;
@@ -264,6 +270,11 @@ bool SdlRenderer::placeIn(const Affine& m, const DisplayObject& o, float w, floa
 }
 
 void SdlRenderer::drawImage(const Image& img, const Affine& parent, float alpha) {
+  Placement p;
+  const bool placed = placeIn(parent, img, img.w, img.h, p);
+  // Nothing of it shows: its texture is not asked for, so it is made in a frame that shows
+  // it (from its decode ahead, in a window), and does not hold this one.
+  if (placed && offCanvas(p)) return;
   Residency::Entry* e = residency_.image(img);
   if (!e) return;  // not ready: the frame will not be shown
   SDL_Texture* tex = e->line.tex;
@@ -271,8 +282,7 @@ void SdlRenderer::drawImage(const Image& img, const Affine& parent, float alpha)
     e->shapeChecked = true;
     images_.reportAspect(img.file, e->line.w, e->line.h, img.w, img.h);
   }
-  Placement p;
-  if (tex && e->tiles.empty() && placeIn(parent, img, img.w, img.h, p)) {
+  if (tex && e->tiles.empty() && placed) {
     put(tex, nullptr, p, Color{1, 1, 1, alpha}, img.blend);
     return;
   }
@@ -519,10 +529,8 @@ void SdlRenderer::quad(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, f
 void SdlRenderer::put(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, Color c,
                       Blend blend) {
   // Wholly off the canvas nothing shows, but the driver would still build the draw's kind
-  // (at launch the splash's cards wait off-screen). A turn at most widens it by the other side.
-  const float rx = p.angle == 0 ? p.w / 2 : (p.w + p.h) / 2, ry = p.angle == 0 ? p.h / 2 : rx;
-  if (p.cx + rx <= 0 || p.cx - rx >= Stage::kWidth || p.cy + ry <= 0 || p.cy - ry >= Stage::kHeight)
-    return;
+  // (at launch the splash's cards wait off-screen).
+  if (offCanvas(p)) return;
   // A quarter turn of a uniform colour is the same rectangle, copied turned.
   if (!tex && fillsAsCopies_ && std::fabs(p.angle - std::round(p.angle / 90) * 90) <= 1e-3f)
     tex = whiteFor(c, blend);

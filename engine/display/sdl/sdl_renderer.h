@@ -145,6 +145,8 @@ class SdlRenderer {
   // opaque fill that covers, as an opaque picture does; with alpha, for the rest. Null when
   // none could be made.
   SDL_Texture* whiteFor(Color c, Blend blend);
+  // Whether the placed rectangle lies wholly off the canvas (turned, its widest reach).
+  static bool offCanvas(const Placement& p);
   // Whether m puts the w x h rectangle centred on its origin over the whole canvas.
   static bool coversCanvas(const Affine& m, float w, float h);
 
