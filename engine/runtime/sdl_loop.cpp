@@ -249,6 +249,9 @@ ScriptResult ScriptWindow::play(ScriptHost& host, const std::string& file, bool 
     }
     keep = false;
   });
+  // The window's black first, as a player's window shows it before the splash.
+  if (!blanked_) renderer_->presentBlank();
+  blanked_ = true;
   // The screen as it stands, before the script's first step: a frame of its own.
   lastEnd_ = steadyMs();
   frame(host.engine());
@@ -286,6 +289,7 @@ int runSdlLoop(Engine& engine, SdlWindow& win, const std::function<bool()>& quit
   SdlRenderer& renderer = *made;
   TouchInput input(engine);
   FrameStats stats;
+  renderer.presentBlank();
   drawFrame(win.renderer(), renderer, engine.stage(), stats);
 
   const Clock::time_point start = Clock::now();

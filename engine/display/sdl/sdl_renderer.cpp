@@ -105,6 +105,17 @@ bool SdlRenderer::draw(Stage& stage) {
   return whole;
 }
 
+void SdlRenderer::presentBlank() {
+  if (SDL_Texture* t = whiteFor({1, 1, 1, 1}, Blend::Normal)) {
+    const SDL_FRect dst{0, 0, 8, 8};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(r_, t, nullptr, &dst);
+  }
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  SDL_RenderPresent(r_);
+}
+
 bool SdlRenderer::offCanvas(const Placement& p) {
   // A turn at most widens it by the other side.
   const float rx = p.angle == 0 ? p.w / 2 : (p.w + p.h) / 2, ry = p.angle == 0 ? p.h / 2 : rx;

@@ -72,6 +72,11 @@ class SdlRenderer {
   // shader cache Mesa's software GL builds one in about 80 ms: the splash's black cover in
   // its first frame). Off (the default), rectangles are fills.
   void setFillsAsCopies(bool on) { fillsAsCopies_ = on; }
+  // Presents the window black, after a throwaway copy of the kind an opaque picture's draw
+  // needs: a window's first present costs the driver a few milliseconds more than later
+  // ones, and that kind's first draw as much again (loaded from its shader cache), so the
+  // first frame shown, the splash's, pays neither.
+  void presentBlank();
   // Draw calls submitted by the last draw().
   int drawCalls() const { return calls_; }
   // False when the renderer cannot blend "screen" and falls back to additive.

@@ -200,6 +200,25 @@ TEST_F(RenderTest, FillsDrawnAsCopiesShowWhatFillsShow) {
   EXPECT_EQ(bad, 0) << bad << " pixels differ; first " << first;
 }
 
+// The window's black before its first frame is black to its corner, where the driver's
+// throwaway copy went.
+TEST_F(RenderTest, TheBlankBeforeTheFirstFrameIsBlackAllOver) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888),
+                     SDL_FreeSurface);
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 200, 0, 0));
+  SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface.get());
+  ASSERT_NE(soft, nullptr) << SDL_GetError();
+  {
+    SdlRenderer renderer(soft, *images_, fonts_);
+    renderer.presentBlank();
+  }
+  SDL_DestroyRenderer(soft);
+  int lit = 0;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 480; ++x) lit += pixel(surface.get(), x, y).r + pixel(surface.get(), x, y).g > 0;
+  EXPECT_EQ(lit, 0);
+}
+
 // A turn that is not a quarter turn draws the turned shape, not its bounding box.
 TEST_F(RenderTest, RotatedRectangleCoversItsTurnedShape) {
   auto diamond = stage_->newRect(top(), 240, 160, 100, 100);
