@@ -437,6 +437,18 @@ void AssetImages::awaitFinished(std::uint64_t after, double timeoutMs) {
                   [&] { return finished_ > after || stopping_; });
 }
 
+bool AssetImages::decoding() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return running_ > 0;
+}
+
+void AssetImages::awaitDecodes(double timeoutMs) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  ready_.wait_for(lock, std::chrono::duration<double, std::milli>(timeoutMs), [&] {
+    return stopping_ || (running_ == 0 && (queue_.empty() || !startableLocked(queue_.front())));
+  });
+}
+
 bool AssetImages::decodedAhead(const std::string& file) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = decoded_.find(file);
@@ -471,6 +483,7 @@ void AssetImages::work() {
     Job job = std::move(queue_.front());
     queue_.pop_front();
     held_ += job.bytes;
+    ++running_;
     lock.unlock();
     Decoded d = decodeNow(job.file);
     lock.lock();
@@ -484,6 +497,7 @@ void AssetImages::work() {
       SDL_FreeSurface(d.surface);  // dropped meanwhile
     }
     ++finished_;
+    --running_;
     ready_.notify_all();
     jobs_.notify_all();  // the estimate may have been over
   }

@@ -90,6 +90,10 @@ class AssetImages : public ImageProbe {
   // Decodes ahead finished so far, and waiting (up to timeoutMs) for more than after.
   std::uint64_t finished() const;
   void awaitFinished(std::uint64_t after, double timeoutMs);
+  // Whether a worker is decoding, and waiting (up to timeoutMs) until none is and none may
+  // start: a queued decode the budgets hold back waits for the renderer, not for time.
+  bool decoding() const;
+  void awaitDecodes(double timeoutMs);
   // Whether file's picture was decoded ahead and is ready to be taken without waiting.
   bool decodedAhead(const std::string& file) const;
   // The pixels of file's picture decoded ahead and not taken yet; 0 if none is.
@@ -209,6 +213,7 @@ class AssetImages : public ImageProbe {
   std::map<std::string, int> decodeCounts_;
   std::uint64_t totalDecodes_ = 0;
   std::uint64_t finished_ = 0;
+  int running_ = 0;  // decodes under way on the workers
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };

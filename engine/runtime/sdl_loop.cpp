@@ -211,15 +211,18 @@ void ScriptWindow::hook(Engine& engine) {
 void ScriptWindow::frame(Engine& engine) {
   drawFrame(win_->renderer(), *renderer_, engine.stage(), stats_);
   ++stats_.frames;
-  // Frames run back to back here; a held frame waiting on a decode idles as long as a
-  // paced loop's frame would, which is no work of the frame's.
-  double idle = 0;
-  if (!stats_.lastShown && renderer_->waitingForDecodes()) {
-    const double t = steadyMs();
-    renderer_->awaitDecode(1000.0 / kFramesPerSecond);
-    idle = steadyMs() - t;
-    stats_.idleMs += idle;
-  }
+  // Frames run back to back here, where a paced loop's last a period whatever they draw,
+  // and pictures decode on the workers meanwhile. So a frame idles as a paced one would:
+  // held and waiting on a decode, until one finishes; else, while decodes run, out its
+  // period. The fade hides a change's decodes here as in play. Idling is no frame's work.
+  constexpr double kPeriodMs = 1000.0 / kFramesPerSecond;
+  const double t = steadyMs();
+  if (!stats_.lastShown && renderer_->waitingForDecodes())
+    renderer_->awaitDecode(kPeriodMs);
+  else if (t - lastEnd_ < kPeriodMs && renderer_->decoding())
+    renderer_->awaitDecodes(kPeriodMs - (t - lastEnd_));
+  const double idle = steadyMs() - t;
+  stats_.idleMs += idle;
   const double end = steadyMs();
   if (onFrame) onFrame(engine, end - lastEnd_ - idle);
   lastEnd_ = steadyMs();  // what onFrame itself takes is no frame's

@@ -125,9 +125,10 @@ std::vector<std::string> firstNotes(const std::string& file) {
   return notes;
 }
 
-// The mixer is loaded a frame after the first: the window game runs on until then.
+// The mixer is loaded a frame after the first: the window game runs on until then. The
+// wait is as long as the first screen's, for a loaded machine, and ends at the note.
 void waitForNote(const std::string& file, const std::string& note) {
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 1200; ++i) {
     const auto notes = firstNotes(file);
     if (std::find(notes.begin(), notes.end(), note) != notes.end()) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

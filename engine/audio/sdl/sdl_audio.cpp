@@ -142,32 +142,20 @@ void SdlAudio::opener() {
   openWhy_ = why;
   openChanged_.notify_all();
   if (!ok) return;
-  // The files loaded before the device: in the order they were, until the main thread has
+  // The files loaded before the device, in the order they were, until the main thread has
   // taken the device (none come after that).
   for (;;) {
-    Waiting* next = nullptr;
-    for (auto& w : waiting_)
-      if (!w->taken) {
-        next = w.get();
-        break;
-      }
-    if (stopOpen_ || (!next && attached_)) return;
-    if (!next) {
-      openChanged_.wait(lock);
-      continue;
-    }
-    next->taken = true;
-    const std::string path = next->path;
-    const bool stream = next->stream;
+    openChanged_.wait(lock, [this] { return stopOpen_ || attached_ || !toDecode_.empty(); });
+    if (stopOpen_ || toDecode_.empty()) return;
+    Decoded* d = toDecode_.front();
+    toDecode_.pop_front();
+    const std::string path = d->path;
+    const bool stream = d->stream;
     lock.unlock();
-    Micros length = 0;
-    std::string unreadable;
-    void* decoded = decodeFile(path, stream, length, unreadable);
+    Early e{d, nullptr, 0, {}};
+    e.handle = decodeFile(path, stream, e.length, e.why);
     lock.lock();
-    next->decoded = decoded;
-    next->length = length;
-    next->why = unreadable;
-    next->done = true;
+    early_.push_back(std::move(e));
     openChanged_.notify_all();
   }
 }
@@ -176,9 +164,7 @@ void SdlAudio::awaitOpen() {
   if (!openThread_.joinable()) return;
   std::unique_lock<std::mutex> lock(openMutex_);
   openChanged_.wait(lock, [this] {
-    if (opened_ == Opened::kNo) return true;
-    if (opened_ == Opened::kNotYet) return false;
-    return std::all_of(waiting_.begin(), waiting_.end(), [](const auto& w) { return w->done; });
+    return opened_ == Opened::kNo || (opened_ == Opened::kYes && early_.size() == std::size_t(withWorker_));
   });
 }
 
@@ -197,62 +183,70 @@ void SdlAudio::takeOpened() {
     hook();
   }
   if (!hooked_) return;
-  if (!waiting_.empty()) {
-    std::vector<std::unique_ptr<Waiting>> done;
+  if (withWorker_ > 0) {
+    std::vector<Early> got;
     {
       std::lock_guard<std::mutex> lock(openMutex_);
-      auto rest = std::stable_partition(waiting_.begin(), waiting_.end(), [](const auto& w) { return !w->done; });
-      std::move(rest, waiting_.end(), std::back_inserter(done));
-      waiting_.erase(rest, waiting_.end());
+      got.swap(early_);
     }
-    for (auto& w : done) adopt(*w);
+    for (Early& e : got) {
+      --withWorker_;
+      arrived(*e.into, e.handle, e.length, e.why);
+    }
   }
-  if (waiting_.empty() && !warmLater_.empty()) warm(std::exchange(warmLater_, {}));
+  if (withWorker_ == 0 && !warmLater_.empty()) warm(std::exchange(warmLater_, {}));
 }
 
-void SdlAudio::adopt(Waiting& w) {
-  forget(w);
-  Mix_Chunk* chunk = w.stream ? nullptr : static_cast<Mix_Chunk*>(w.decoded);
-  if (chunk) {
-    ++decodes_[w.file];
-    chunks_[w.path] = Chunk{chunk, int(w.sounds.size()), {}};
-    pathOf_[chunk] = w.path;
-    if (w.sounds.empty()) {  // let go before it was ready: kept for reuse
-      unheld_.push_front(w.path);
-      chunks_[w.path].slot = unheld_.begin();
-      cachedBytes_ += chunk->alen;
-    } else {
-      heldBytes_ += chunk->alen;
-    }
-  } else if (w.decoded && w.sounds.empty()) {
-    mix_->Mix_FreeMusic(static_cast<Mix_Music*>(w.decoded));
-  }
-  if (!w.decoded) nameOnce(w.file, "unreadable sound: " + w.file + " (" + w.why + ")");
-  for (Sound* s : w.sounds) {
-    s->native = w.decoded;
-    s->length = w.length;
-    s->silent = !w.decoded;
-  }
+void SdlAudio::arrived(Decoded& d, void* handle, Micros length, const std::string& why) {
+  d.handle = handle;
+  d.length = length;
+  if (!d.stream) ++decodes_[d.file];
+  for (Sound* s : d.sounds) s->length = length;
   for (int c = 1; c <= kChannels; ++c) {
-    if (!wanted_[c] || std::find(w.sounds.begin(), w.sounds.end(), wanted_[c]->sound) == w.sounds.end()) continue;
-    const Wanted play = *wanted_[c];
-    wanted_[c].reset();
+    if (!wanted_[c] || wanted_[c]->sound->native != &d) continue;
+    const Wanted play = *std::exchange(wanted_[c], std::nullopt);
     // A play that cannot start ends now, as the device would have ended it; one forever
     // lasts until it is cut.
-    if ((!w.decoded || !start(c, *play.sound, play.loops)) && play.loops >= 0) deviceFinished(c, playId(c));
+    if ((!handle || !start(c, *play.sound, play.loops)) && play.loops >= 0) deviceFinished(c, playId(c));
   }
+  if (!handle) {
+    nameOnce(d.file, "unreadable sound: " + d.file + " (" + why + ")");
+    for (Sound* s : d.sounds) {
+      s->native = nullptr;
+      s->silent = true;
+    }
+    decoded_.erase(keyOf(d));
+  } else if (d.sounds.empty()) {  // let go before it was there
+    letGo(d);
+  } else {
+    heldBytes_ += bytesOf(d);
+  }
+}
+
+void SdlAudio::letGo(Decoded& d) {
+  if (d.stream) {
+    freeDecode(d.handle, true);
+    decoded_.erase(keyOf(d));
+    return;
+  }
+  unheld_.push_front(&d);
+  d.slot = unheld_.begin();
+  cachedBytes_ += bytesOf(d);
   trim(budget_);
 }
 
 void SdlAudio::goSilent(const std::string& why) {
   silent_ = true;
   console().line(why + ": the game plays on in silence");
-  std::lock_guard<std::mutex> lock(openMutex_);  // the worker has ended
-  for (auto& w : waiting_) {
-    forget(*w);
-    for (Sound* s : w->sounds) s->native = nullptr;
+  // Nothing was decoded: every file loaded waits for the device that never came.
+  for (auto& [key, d] : decoded_)
+    for (Sound* s : d.sounds) s->native = nullptr;
+  decoded_.clear();
+  {
+    std::lock_guard<std::mutex> lock(openMutex_);  // the worker has ended
+    toDecode_.clear();
   }
-  waiting_.clear();
+  withWorker_ = 0;
   warmLater_.clear();
   for (int c = 1; c <= kChannels; ++c) {
     if (wanted_[c] && wanted_[c]->loops >= 0) deviceFinished(c, playId(c));
@@ -260,16 +254,13 @@ void SdlAudio::goSilent(const std::string& why) {
   }
 }
 
-SdlAudio::Waiting* SdlAudio::waitingOf(const void* native) const {
-  if (!native) return nullptr;
-  for (const auto& w : waiting_)
-    if (w.get() == native) return w.get();
-  return nullptr;
+Mix_Chunk* SdlAudio::chunkOf(const Sound& s) {
+  const Decoded* d = decodedOf(s);
+  return d && !d->stream ? static_cast<Mix_Chunk*>(d->handle) : nullptr;
 }
 
-void SdlAudio::forget(Waiting& w) {
-  auto it = waitingChunks_.find(w.path);
-  if (it != waitingChunks_.end() && it->second == &w) waitingChunks_.erase(it);
+std::size_t SdlAudio::bytesOf(const Decoded& d) {
+  return d.stream || !d.handle ? 0 : static_cast<Mix_Chunk*>(d.handle)->alen;
 }
 
 bool SdlAudio::playsExtension(const std::string& path) const { return extensions_.count(lowerExtension(path)) > 0; }
@@ -290,11 +281,7 @@ SdlAudio::~SdlAudio() {
   }
   shutDown();
   trim(0);
-  for (auto& w : waiting_) {  // decoded for sounds let go before the device was taken
-    if (!w->decoded) continue;
-    if (w->stream) mix_->Mix_FreeMusic(static_cast<Mix_Music*>(w->decoded));
-    else mix_->Mix_FreeChunk(static_cast<Mix_Chunk*>(w->decoded));
-  }
+  for (const Early& e : early_) freeDecode(e.handle, e.into->stream);  // never handed over
   if (!deviceOpen_) return;
   deviceOwner.store(nullptr);
   mix_->Mix_CloseAudio();
@@ -336,6 +323,12 @@ void* SdlAudio::decodeFile(const std::string& path, bool stream, Micros& length,
   return chunk;
 }
 
+void SdlAudio::freeDecode(void* handle, bool stream) const {
+  if (!handle) return;
+  if (stream) mix_->Mix_FreeMusic(static_cast<Mix_Music*>(handle));
+  else mix_->Mix_FreeChunk(static_cast<Mix_Chunk*>(handle));
+}
+
 Micros SdlAudio::chunkLength(const Mix_Chunk& chunk) const {
   int freq = 0, channels = 0;
   Uint16 format = 0;
@@ -346,88 +339,60 @@ Micros SdlAudio::chunkLength(const Mix_Chunk& chunk) const {
 
 bool SdlAudio::decode(Sound& s, const std::string& path, std::string& why) {
   if (silent_) return true;  // nothing to decode for: its plays are timed on the clock
-  if (!s.stream) {
-    if (auto it = waitingChunks_.find(path); it != waitingChunks_.end()) {
-      it->second->sounds.push_back(&s);
-      s.native = it->second;
-      return true;
-    }
+  const Key key{path, s.stream};
+  if (hooked_ && !s.stream) {
+    if (!decoded_.count(key)) claim(path);
+    adoptWarmed();
   }
-  if (!hooked_) {
-    auto w = std::make_unique<Waiting>();
-    w->file = s.file;
-    w->path = path;
-    w->stream = s.stream;
-    w->sounds.push_back(&s);
-    s.native = w.get();
-    if (!s.stream) waitingChunks_[path] = w.get();
-    {
-      std::lock_guard<std::mutex> lock(openMutex_);
-      waiting_.push_back(std::move(w));
-    }
-    openChanged_.notify_all();
-    return true;
+  auto [it, made] = decoded_.try_emplace(key);
+  Decoded& d = it->second;
+  if (made) {
+    d.file = s.file;
+    d.path = path;
+    d.stream = s.stream;
+  } else if (d.handle && d.sounds.empty()) {  // kept for reuse
+    unheld_.erase(d.slot);
+    cachedBytes_ -= bytesOf(d);
+    heldBytes_ += bytesOf(d);
   }
-  if (s.stream) {
-    s.native = decodeFile(path, true, s.length, why);
-    return s.native != nullptr;
-  }
-  Mix_Chunk* chunk = nullptr;
-  if (!chunks_.count(path)) claim(path);
-  adoptWarmed();
-  if (auto it = chunks_.find(path); it != chunks_.end()) {
-    Chunk& c = it->second;
-    if (c.holders++ == 0) {
-      unheld_.erase(c.slot);
-      cachedBytes_ -= c.chunk->alen;
-      heldBytes_ += c.chunk->alen;
-    }
-    chunk = c.chunk;
-  } else {
+  d.sounds.push_back(&s);
+  s.native = &d;
+  s.length = d.length;
+  if (!made) return true;
+  if (hooked_) {
     Micros length = 0;
-    chunk = static_cast<Mix_Chunk*>(decodeFile(path, false, length, why));
-    ++decodes_[s.file];
-    if (!chunk) return false;
-    chunks_[path] = Chunk{chunk, 1, {}};
-    pathOf_[chunk] = path;
-    heldBytes_ += chunk->alen;
+    void* handle = decodeFile(path, s.stream, length, why);
+    arrived(d, handle, length, why);
+    return handle != nullptr;
   }
-  s.length = chunkLength(*chunk);
-  s.native = chunk;
+  ++withWorker_;
+  {
+    std::lock_guard<std::mutex> lock(openMutex_);
+    toDecode_.push_back(&d);
+  }
+  openChanged_.notify_all();
   return true;
 }
 
 void SdlAudio::release(Sound& s) {
-  if (!s.native) return;
-  if (Waiting* w = waitingOf(s.native)) {
-    std::erase(w->sounds, &s);
-    if (!w->sounds.empty()) return;
-    forget(*w);
-    // Not begun by the worker: never decoded. One under way is freed when handed over.
-    std::lock_guard<std::mutex> lock(openMutex_);
-    if (!w->taken) std::erase_if(waiting_, [w](const auto& p) { return p.get() == w; });
-    return;
+  Decoded* d = decodedOf(s);
+  if (!d) return;
+  std::erase(d->sounds, &s);
+  if (!d->sounds.empty()) return;
+  if (d->handle) {
+    heldBytes_ -= bytesOf(*d);
+    return letGo(*d);
   }
-  if (s.stream) {
-    mix_->Mix_FreeMusic(static_cast<Mix_Music*>(s.native));
-    return;
-  }
-  auto* chunk = static_cast<Mix_Chunk*>(s.native);
-  auto path = pathOf_.find(chunk);
-  if (path == pathOf_.end()) return;
-  Chunk& c = chunks_[path->second];
-  if (--c.holders > 0) return;
-  // Nothing plays it now (a sound's plays are cut before it is let go): keep it for reuse.
-  unheld_.push_front(path->second);
-  c.slot = unheld_.begin();
-  heldBytes_ -= chunk->alen;
-  cachedBytes_ += chunk->alen;
-  trim(budget_);
+  // Not begun by the worker: never decoded. One under way is let go when handed over.
+  std::lock_guard<std::mutex> lock(openMutex_);
+  if (std::erase(toDecode_, d) == 0) return;
+  --withWorker_;
+  decoded_.erase(keyOf(*d));
 }
 
 void SdlAudio::warm(std::vector<SoundFile> files) {
   if (budget_ == 0 || silent_) return;  // nothing would be kept
-  if (!hooked_ || !waiting_.empty()) {  // after the device, and what the game loaded first
+  if (!hooked_ || withWorker_ > 0) {  // after the device, and what the game loaded first
     warmLater_.insert(warmLater_.end(), files.begin(), files.end());
     return;
   }
@@ -439,7 +404,7 @@ void SdlAudio::warm(std::vector<SoundFile> files) {
     if (!playsExtension(f.second)) continue;  // the mixer would only refuse it
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(f.second, ec);
-    if (!ec && size <= biggest && !chunks_.count(f.second)) toWarm_.push_back(std::move(f));
+    if (!ec && size <= biggest && !decoded_.count(Key{f.second, false})) toWarm_.push_back(std::move(f));
   }
   if (!warmThread_.joinable() && !toWarm_.empty()) warmThread_ = std::thread([this] { warmer(); });
   warmChanged_.notify_all();
@@ -485,16 +450,20 @@ void SdlAudio::adoptWarmed() {
     anyWarmed_.store(false);
   }
   for (Warmed& w : got) {
-    const std::string& path = w.file.second;
     ++decodes_[w.file.first];
-    if (chunks_.count(path)) {  // handed to warm() twice
-      mix_->Mix_FreeChunk(w.chunk);
+    auto [it, made] = decoded_.try_emplace(Key{w.file.second, false});
+    if (!made) {  // handed to warm() twice
+      freeDecode(w.chunk, false);
       continue;
     }
-    unheld_.push_back(path);
-    chunks_[path] = Chunk{w.chunk, 0, std::prev(unheld_.end())};
-    pathOf_[w.chunk] = path;
-    cachedBytes_ += w.chunk->alen;
+    Decoded& d = it->second;
+    d.file = w.file.first;
+    d.path = w.file.second;
+    d.handle = w.chunk;
+    d.length = chunkLength(*w.chunk);
+    unheld_.push_back(&d);
+    d.slot = std::prev(unheld_.end());
+    cachedBytes_ += bytesOf(d);
   }
   trim(budget_);
 }
@@ -522,26 +491,25 @@ void SdlAudio::pump(Micros now) {
 
 void SdlAudio::trim(std::size_t limit) {
   while (cachedBytes_ > limit && !unheld_.empty()) {
-    auto it = chunks_.find(unheld_.back());
+    Decoded* d = unheld_.back();
     unheld_.pop_back();
-    cachedBytes_ -= it->second.chunk->alen;
-    pathOf_.erase(it->second.chunk);
-    mix_->Mix_FreeChunk(it->second.chunk);
-    chunks_.erase(it);
+    cachedBytes_ -= bytesOf(*d);
+    freeDecode(d->handle, false);
+    decoded_.erase(keyOf(*d));
   }
 }
 
 bool SdlAudio::start(int channel, const Sound& s, int loops) {
-  if (silent_) return false;
-  if (waitingOf(s.native)) {  // started when its decode is handed over
+  const Decoded* d = decodedOf(s);
+  if (!d) return false;  // the device never came, or the file was unreadable
+  if (!d->handle) {      // started when its decode is handed over
     wanted_[channel] = Wanted{&s, loops};
     return true;
   }
   // The mixer plays a stream loops + 1 times except that 1 means once; the game
   // plays streams once or forever.
-  const bool ok = s.stream
-                      ? mix_->Mix_PlayMusic(static_cast<Mix_Music*>(s.native), loops) == 0
-                      : mix_->Mix_PlayChannel(channel - 1, static_cast<Mix_Chunk*>(s.native), loops) >= 0;
+  const bool ok = s.stream ? mix_->Mix_PlayMusic(static_cast<Mix_Music*>(d->handle), loops) == 0
+                           : mix_->Mix_PlayChannel(channel - 1, static_cast<Mix_Chunk*>(d->handle), loops) >= 0;
   if (!ok) {
     nameOnce(s.file, "cannot play sound: " + s.file + " (" + Mix_GetError() + "), it plays silent");
   }
@@ -549,11 +517,12 @@ bool SdlAudio::start(int channel, const Sound& s, int loops) {
 }
 
 void SdlAudio::halt(int channel, const Sound& s) {
-  if (wanted_[channel]) {
+  const Decoded* d = decodedOf(s);
+  if (!d) return;
+  if (!d->handle) {
     wanted_[channel].reset();
     return;
   }
-  if (!hooked_) return;
   if (s.stream) {
     mix_->Mix_HaltMusic();
   } else {

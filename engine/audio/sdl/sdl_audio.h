@@ -18,7 +18,6 @@
 #include <set>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,6 +53,8 @@ class SdlAudio : public ChannelAudio {
   void awaitOpen();
   // True once the device plays: after open(), or a pump() after the worker opened it.
   bool deviceReady() const { return hooked_; }
+  // The mixer's decode a loaded sound plays from; null for a stream, or while it waits.
+  static Mix_Chunk* chunkOf(const Sound& s);
 
   static constexpr std::size_t kDefaultSoundBudget = 32u << 20;
   // Full decodes of each file so far.
@@ -92,19 +93,30 @@ class SdlAudio : public ChannelAudio {
   static void channelDone(int mixerChannel);
   static void musicDone();
 
-  // A file loaded before the device was ready: its sounds point at it until the worker's
-  // decode is handed over. One per file for sounds, one per load for streams.
-  struct Waiting {
-    std::string file, path;
+  // What a loaded Sound's native points at: one per file as a sound and one as a stream,
+  // with the Sounds it backs. Its handle is the mixer's decode, null until there is one:
+  // made at the load once the device plays, on the worker for a load before. A sound's
+  // decode that no Sound backs is kept for reuse within the budget; a stream's is closed.
+  struct Decoded {
+    std::string file, path;  // as the game names it; on disk
     bool stream = false;
-    std::vector<Sound*> sounds;  // main thread only
-    // Guarded by openMutex_: taken by the worker; done once `decoded` (null when
-    // unreadable, with why) and `length` are written.
-    bool taken = false, done = false;
-    void* decoded = nullptr;
+    void* handle = nullptr;  // Mix_Chunk or Mix_Music
     Micros length = 0;
+    std::vector<Sound*> sounds;
+    std::list<Decoded*>::iterator slot;  // in unheld_ while a sound's decode backs none
+  };
+  using Key = std::pair<std::string, bool>;  // path on disk, stream
+  static Key keyOf(const Decoded& d) { return {d.path, d.stream}; }
+  static Decoded* decodedOf(const Sound& s) { return static_cast<Decoded*>(s.native); }
+  static std::size_t bytesOf(const Decoded& d);
+  // A decode the worker made for a load before the device, for the main thread to take.
+  struct Early {
+    Decoded* into;
+    void* handle;
+    Micros length;
     std::string why;
   };
+  // A play asked for before its decode was there.
   struct Wanted {
     const Sound* sound;
     int loops;
@@ -115,15 +127,18 @@ class SdlAudio : public ChannelAudio {
   void opener();
   // On the main thread once the device is open: callbacks, decoders, volumes, reservation.
   void hook();
-  // Gives up on the device: every sound waiting and every play wanted is silent.
+  // Gives up on the device: every sound loaded and every play wanted is silent.
   void goSilent(const std::string& why);
   // Checks the worker, then hands over what it decoded (main thread).
   void takeOpened();
-  void adopt(Waiting& w);
-  Waiting* waitingOf(const void* native) const;
-  void forget(Waiting& w);
+  // d's decode is there (null, with why, when unreadable): the Sounds it backs take it,
+  // and the plays wanted of them start; unreadable, they turn silent and d goes.
+  void arrived(Decoded& d, void* handle, Micros length, const std::string& why);
+  // No Sound backs d any more.
+  void letGo(Decoded& d);
   // The file decoded whole (a chunk) or opened as a stream; null, with why, when unreadable.
   void* decodeFile(const std::string& path, bool stream, Micros& length, std::string& why) const;
+  void freeDecode(void* handle, bool stream) const;
   Micros chunkLength(const Mix_Chunk& chunk) const;
   // Frees unheld chunks, least recently let go first, until the cache fits in limit bytes.
   void trim(std::size_t limit);
@@ -134,25 +149,23 @@ class SdlAudio : public ChannelAudio {
   void claim(const std::string& path);
   void stopWarming();
 
-  struct Chunk {
-    Mix_Chunk* chunk = nullptr;
-    int holders = 0;  // loaded Sounds sharing it
-    std::list<std::string>::iterator slot;  // in unheld_ while holders == 0
-  };
   std::string library_;
   std::optional<MixerLibrary> mix_;  // written before the device opens, then only read
   bool deviceOpen_ = false;          // this backend opened the mixer (and SDL audio)
   bool hooked_ = false;              // main thread: the device plays
   bool silent_ = false;              // main thread: it never will
-  std::array<std::optional<Wanted>, kChannels + 1> wanted_;  // plays waiting for the device
-  std::unordered_map<std::string, Waiting*> waitingChunks_;  // by path on disk
+  std::map<Key, Decoded> decoded_;
+  std::list<Decoded*> unheld_;       // sound decodes no Sound backs, most recently let go first
+  std::array<std::optional<Wanted>, kChannels + 1> wanted_;  // plays waiting for their decode
+  int withWorker_ = 0;               // main thread: decodes the worker owes or has not handed over
   std::vector<SoundFile> warmLater_;
 
   // The worker's side: guarded by openMutex_.
   enum class Opened { kNotYet, kYes, kNo };
   std::mutex openMutex_;
   std::condition_variable openChanged_;
-  std::vector<std::unique_ptr<Waiting>> waiting_;
+  std::deque<Decoded*> toDecode_;  // loads before the device, in order
+  std::vector<Early> early_;       // decoded, not yet handed over
   Opened opened_ = Opened::kNotYet;
   std::string openWhy_;
   bool attached_ = false;  // hooked or silent: no new file will wait
@@ -161,9 +174,6 @@ class SdlAudio : public ChannelAudio {
 
   std::size_t budget_;
   std::set<std::string> extensions_;  // lower case, with the dot: what the decoders read
-  std::unordered_map<std::string, Chunk> chunks_;  // by path on disk
-  std::unordered_map<const Mix_Chunk*, std::string> pathOf_;
-  std::list<std::string> unheld_;  // most recently let go first
   std::map<std::string, int> decodes_;
   std::size_t heldBytes_ = 0, cachedBytes_ = 0;
 

@@ -303,6 +303,8 @@ void Residency::warmGlyphs() {
 }
 
 void Residency::awaitDecode(double timeoutMs) { images_.awaitFinished(finishedSeen_, timeoutMs); }
+bool Residency::decoding() const { return images_.decoding(); }
+void Residency::awaitDecodes(double timeoutMs) { images_.awaitDecodes(timeoutMs); }
 
 bool Residency::endFrame(Stage& stage) {
   hold_.begun = false;

@@ -129,6 +129,8 @@ class Residency {
            !frame_.budgetSpent;
   }
   void awaitDecode(double timeoutMs);
+  bool decoding() const;
+  void awaitDecodes(double timeoutMs);
   // Whether this frame checked what it shows (a new scene, or pictures new to it).
   bool frameChecked() const { return frame_.checked; }
 

@@ -64,6 +64,9 @@ class SdlRenderer {
   // waiting for one of them to finish, up to timeoutMs.
   bool waitingForDecodes() const { return residency_.waitingForDecodes(); }
   void awaitDecode(double timeoutMs) { residency_.awaitDecode(timeoutMs); }
+  // Whether pictures are being decoded on the workers, and waiting until none are.
+  bool decoding() const { return residency_.decoding(); }
+  void awaitDecodes(double timeoutMs) { residency_.awaitDecodes(timeoutMs); }
   // Another budget, e.g. for a loop whose frames have more time to spare.
   void setBuildBudget(std::size_t pixels) { residency_.setBuildBudget(pixels); }
   // On, an unturned rectangle (or one turned a quarter) is drawn as a copy of a small white

@@ -89,7 +89,7 @@ TEST_F(SdlAudioTest, PlayOnBusyChannelCutsTheOldPlay) {
   audio->play(looped, on(4, -1));
   ASSERT_EQ(audio->play(next, on(4)), 4);
   EXPECT_TRUE(Mix_Playing(3));
-  EXPECT_EQ(Mix_GetChunk(3), next->native);
+  EXPECT_EQ(Mix_GetChunk(3), SdlAudio::chunkOf(*next));
   ASSERT_TRUE(pumpUntil([&] { return seen.size() >= 2; }));
   EXPECT_EQ(seen, (std::vector<Completion>{{4, "sounds/long.wav", false},
                                            {4, "sounds/short.wav", true}}));
@@ -353,6 +353,16 @@ class SdlAudioLaterTest : public MixerFixture {
     audio.awaitOpen();
     audio.pump(t += ms(33));
   }
+  // A play no device plays lasts the nominal length, 1000 ms, on the clock.
+  void expectTimedOnTheClock(SdlAudio& audio, const SoundRef& s, int channel) {
+    const Micros at = t;
+    ASSERT_EQ(audio.play(s, done.on(channel)), channel);
+    audio.pump(at + ms(999));
+    EXPECT_TRUE(audio.isActive(channel)) << "the nominal length, 1000 ms";
+    audio.pump(at + ms(1000));
+    EXPECT_FALSE(audio.isActive(channel));
+    t = at + ms(1000);
+  }
 };
 
 TEST_F(SdlAudioLaterTest, WhatPlaysWhenTheDeviceOpensStartsThenAndEndsOnce) {
@@ -370,7 +380,7 @@ TEST_F(SdlAudioLaterTest, WhatPlaysWhenTheDeviceOpensStartsThenAndEndsOnce) {
   open(*audio);
   ASSERT_TRUE(audio->deviceReady()) << (console.lines().empty() ? "" : console.lines().back());
   EXPECT_TRUE(Mix_Playing(0));
-  EXPECT_EQ(Mix_GetChunk(0), music->native);
+  EXPECT_EQ(Mix_GetChunk(0), SdlAudio::chunkOf(*music));
   EXPECT_NEAR(double(music->length), double(ms(1500)), 1000.0);
   EXPECT_NEAR(double(tune->length), double(ms(1500)), 1000.0);
   ASSERT_TRUE(pumpUntil(*audio, [&] { return !done.seen.empty(); }));
@@ -400,9 +410,84 @@ TEST_F(SdlAudioLaterTest, WhatWasCutOrLetGoMeanwhileNeverReachesTheMixer) {
   ASSERT_TRUE(audio->deviceReady());
   EXPECT_FALSE(Mix_Playing(3));
   EXPECT_TRUE(Mix_Playing(4));
-  EXPECT_EQ(Mix_GetChunk(4), cut->native);
+  EXPECT_EQ(Mix_GetChunk(4), SdlAudio::chunkOf(*cut));
   EXPECT_EQ(audio->decodeCounts().count("sounds/gone.wav"), 0u) << "let go before the worker reached it";
   EXPECT_EQ(done.seen, (std::vector<Completion>{{4, "sounds/long.wav", false}, {5, "sounds/short.wav", false}}));
+}
+
+// Two loads of one file share its one decode, and each play asked for meanwhile starts
+// with the loops it was asked with: a forever play outlasts its file many times over.
+TEST_F(SdlAudioLaterTest, EveryPlayMeanwhileStartsWithItsLoops) {
+  auto audio = later();
+  auto once = audio->loadSound("sounds/short.wav");
+  auto looped = audio->loadSound("sounds/short.wav");
+  auto music = audio->loadStream("sounds/short.wav");
+  ASSERT_EQ(audio->play(once, done.on(3)), 3);
+  ASSERT_EQ(audio->play(looped, done.on(4, -1)), 4);
+  ASSERT_EQ(audio->play(music, done.on(1, -1)), 1);
+
+  open(*audio);
+  ASSERT_TRUE(audio->deviceReady());
+  EXPECT_TRUE(Mix_Playing(2));
+  EXPECT_TRUE(Mix_Playing(3));
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(audio->decodeCounts().at("sounds/short.wav"), 1);
+  ASSERT_TRUE(pumpUntil(*audio, [&] { return !done.seen.empty(); }));
+  SDL_Delay(300);  // the 80 ms tone has ended thrice over
+  audio->pump(t += ms(33));
+  EXPECT_TRUE(Mix_Playing(3)) << "played forever";
+  EXPECT_TRUE(Mix_PlayingMusic()) << "played forever";
+  EXPECT_EQ(done.seen, (std::vector<Completion>{{3, "sounds/short.wav", true}}));
+}
+
+// A file the worker cannot read is named once; a play of it asked for meanwhile ends at
+// the open, as one the device refuses, and later plays are timed on the clock.
+TEST_F(SdlAudioLaterTest, AnUnreadableFileMeanwhileIsNamedAndItsPlayEnds) {
+  files.bytes("sounds/bad.wav", "RIFF....WAVE but no more");
+  auto audio = later();
+  auto bad = audio->loadSound("sounds/bad.wav");
+  ASSERT_EQ(audio->play(bad, done.on(3)), 3);
+  EXPECT_TRUE(console.lines().empty()) << "not read yet";
+
+  open(*audio);
+  ASSERT_TRUE(audio->deviceReady());
+  EXPECT_FALSE(Mix_Playing(2));
+  EXPECT_TRUE(bad->silent);
+  ASSERT_EQ(console.lines().size(), 1u);
+  EXPECT_EQ(console.lines()[0].rfind("unreadable sound: sounds/bad.wav (", 0), 0u) << console.lines()[0];
+  audio->pump(t += ms(33));
+  EXPECT_EQ(done.seen, (std::vector<Completion>{{3, "sounds/bad.wav", true}}));
+
+  expectTimedOnTheClock(*audio, bad, 3);
+  EXPECT_EQ(console.lines().size(), 1u) << "named once";
+}
+
+// Let go after the worker decoded them but before the next frame took them over: the
+// sound's decode is kept for reuse, the stream is closed, and neither plays.
+TEST_F(SdlAudioLaterTest, WhatIsLetGoOnceDecodedIsKeptForReuseAndNeverPlays) {
+  auto audio = later();
+  auto s = audio->loadSound("sounds/long.wav");
+  auto music = audio->loadStream("sounds/long.wav");
+  audio->play(s, done.on(2, -1));
+  audio->play(music, done.on(1, -1));
+  audio->openSoon();
+  audio->awaitOpen();
+  audio->free(s);
+  audio->free(music);
+  audio->pump(t += ms(33));
+  ASSERT_TRUE(audio->deviceReady());
+  EXPECT_FALSE(Mix_Playing(1));
+  EXPECT_FALSE(Mix_PlayingMusic());
+  audio->pump(t += ms(33));
+  EXPECT_EQ(done.seen, (std::vector<Completion>{{2, "sounds/long.wav", false}, {1, "sounds/long.wav", false}}));
+  EXPECT_EQ(audio->heldBytes(), 0u);
+  EXPECT_GT(audio->cachedBytes(), 0u);
+
+  auto again = audio->loadSound("sounds/long.wav");
+  EXPECT_FALSE(again->silent);
+  EXPECT_EQ(audio->decodeCounts().at("sounds/long.wav"), 1) << "taken from the cache";
+  EXPECT_EQ(audio->cachedBytes(), 0u);
+  EXPECT_GT(audio->heldBytes(), 0u);
 }
 
 TEST_F(SdlAudioLaterTest, VolumesReservationAndWarmingSetMeanwhileApplyAtTheOpen) {
@@ -421,26 +506,38 @@ TEST_F(SdlAudioLaterTest, VolumesReservationAndWarmingSetMeanwhileApplyAtTheOpen
   EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 4);
   EXPECT_EQ(Mix_Volume(6, -1), MIX_MAX_VOLUME);
   EXPECT_TRUE(Mix_Playing(5)) << "the free choice skipped the reserved channels";
-  EXPECT_EQ(Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(s->native), 0), 6) << "the mixer reserves 1 to 5 too";
+  EXPECT_EQ(Mix_PlayChannel(-1, SdlAudio::chunkOf(*s), 0), 6) << "the mixer reserves 1 to 5 too";
   audio->awaitWarm();
   audio->pump(t += ms(33));
   EXPECT_EQ(audio->decodeCounts().count("sounds/short.wav"), 1u);
 }
 
-// A mixer that cannot be had is one line, and the game plays on in silence: what was
-// asked for ends as the clock says, music plays on until cut.
-TEST_F(SdlAudioLaterTest, WithoutTheMixerEveryPlayIsSilentAndTimedOnTheClock) {
+// A mixer or a device that cannot be had is one line, and the game plays on in silence:
+// what was asked for ends as the clock says, music plays on until cut.
+TEST_F(SdlAudioLaterTest, WithoutTheMixerOrADeviceEveryPlayIsSilentAndTimedOnTheClock) {
   struct Case {
     const char* library;
-    const char* line;  // how the console line starts
+    const char* line;             // how the console line starts
+    const char* driver = "dummy";  // SDL's audio driver meanwhile
+    bool held = false;             // another engine has the device
   } cases[] = {
       {"libshardkeep-no-such-mixer.so", "no sound: cannot load libshardkeep-no-such-mixer.so ("},
       {"libSDL2-2.0.so.0", "no sound: libSDL2-2.0.so.0 lacks Mix_OpenAudio, "},  // not a mixer
+      {MixerLibrary::kDefaultName, "no audio device (", "shardkeep-no-such-driver"},
+      {MixerLibrary::kDefaultName, "no audio device (already open for another engine)", "dummy", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.library);
+    SCOPED_TRACE(c.library + std::string(" ") + c.driver);
     console.clear();
     done.seen.clear();
+    Console otherConsole;
+    otherConsole.setEcho(false);
+    auto other = c.held ? SdlAudio::open(otherConsole, clock, ms(1000)) : nullptr;
+    ASSERT_EQ(other != nullptr, c.held);
+    SDL_setenv("SDL_AUDIODRIVER", c.driver, 1);
+    struct DriverBack {
+      ~DriverBack() { SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    } back;
     auto audio = later(c.library);
     auto music = audio->loadSound("sounds/long.wav");
     auto click = audio->loadSound("sounds/short.wav");
@@ -456,15 +553,9 @@ TEST_F(SdlAudioLaterTest, WithoutTheMixerEveryPlayIsSilentAndTimedOnTheClock) {
     audio->pump(t += ms(33));
     EXPECT_EQ(done.seen, (std::vector<Completion>{{3, "sounds/short.wav", true}}));
     EXPECT_TRUE(audio->isActive(1));
-    const Micros at = t;
-    ASSERT_EQ(audio->play(click, done.on(4)), 4);
-    audio->pump(at + ms(999));
-    EXPECT_TRUE(audio->isActive(4)) << "the nominal length, 1000 ms";
-    audio->pump(at + ms(1000));
-    EXPECT_FALSE(audio->isActive(4));
+    expectTimedOnTheClock(*audio, click, 4);
     EXPECT_FALSE(audio->loadSound("sounds/long.wav")->silent) << "no device is no fault of the file";
     audio->stop(1);
-    t = at + ms(1000);
   }
 }
 

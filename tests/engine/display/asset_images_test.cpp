@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -253,6 +254,28 @@ TEST_F(AssetImagesTest, DecodesAheadShareTheTextureBudgetWithWhatTheRendererHold
   EXPECT_EQ(images_->takeReady(files[3], waiting), nullptr);
   EXPECT_TRUE(waiting);
   EXPECT_TRUE(awaitDecoded(files[3])) << "a picture a frame waits for";
+}
+
+// The window runner idles while pictures decode, as a paced frame would: the wait ends once
+// the workers are done, and does not sit out its timeout on a decode only the renderer's
+// taking can let start; once it may start, it is waited for too.
+TEST_F(AssetImagesTest, AwaitingDecodesEndsWhenNoneRunsOrMayStart) {
+  const std::string a = writePng("a.png", 512), b = writePng("b.png", 512);
+  images_->setDecodedBudget(512 * 512 * 4);  // b waits until a is taken
+  preload();
+  images_->decodeAhead({a, b});
+  const auto t0 = std::chrono::steady_clock::now();
+  images_->awaitDecodes(20000);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10)) << "sat out the timeout";
+  EXPECT_FALSE(images_->decoding());
+  EXPECT_TRUE(images_->decodedAhead(a));
+  EXPECT_FALSE(images_->decodedAhead(b));
+
+  bool waiting = true;
+  SDL_FreeSurface(images_->takeReady(a, waiting));
+  images_->awaitDecodes(20000);
+  EXPECT_TRUE(images_->decodedAhead(b));
+  EXPECT_FALSE(images_->decoding());
 }
 
 TEST(DecodeWorkersTest, OnePerUsableCpuLeavingOneToTheMainThread) {
