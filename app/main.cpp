@@ -18,6 +18,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/runtime/gl_preload.h"
 #include "engine/runtime/sdl_loop.h"
 #include "engine/script/script.h"
 #include "engine/store/data_lock.h"
@@ -273,8 +274,9 @@ bool seedProgress(const std::vector<std::pair<std::string, sk::StoreValue>>& key
 // thread while the window's renderer is made (SDL video and the folder's lock are had by
 // then; the thread makes no video call), so the splash is drawn about as soon as a plain
 // SDL program draws its first frame. Sound comes after it: the engine loads the mixer
-// and opens the device on a worker once the first frame is shown.
-int play(const sk::Options& opts) {
+// and opens the device on a worker once the first frame is shown. gl has been loading the
+// GL driver since the flags were read.
+int play(const sk::Options& opts, sk::GlPreload& gl) {
   std::future<std::unique_ptr<sk::game::Game>> building;
   sk::Console console;  // the window's own lines: the game's console is not made yet
   // Up already after the display check, unless the player chose the off-screen driver.
@@ -290,6 +292,7 @@ int play(const sk::Options& opts) {
       return game;
     });
   });
+  gl.release();  // the renderer holds the driver now, or never will
   if (!win.ok()) return kCannotRun;  // a game being built is waited for, then let go
   std::unique_ptr<sk::game::Game> game = building.get();
   return game->engine().runWindow(win);
@@ -306,6 +309,10 @@ int main(int argc, char** argv) {
   // to SDL, which turns them into closing the window.)
   std::optional<sk::StopSignals> stops;
   if (!l.script.empty()) stops.emplace();
+  // The window game's GL driver loads on a worker from here on, beside the display check,
+  // the configuration and the lock; every way out below waits for it.
+  std::optional<sk::GlPreload> gl;
+  if (l.script.empty()) gl.emplace();
   {
     sk::Console console;
     if (!sk::Config::load(opts.configPath, console)) return kFlagError;  // the line names the fault
@@ -347,7 +354,7 @@ int main(int argc, char** argv) {
     if (!seedProgress(l.progressKeys, opts.dataDir, console)) return kCannotRun;
   }
 
-  if (l.script.empty()) return play(opts);
+  if (l.script.empty()) return play(opts, *gl);
   sk::game::Game game(opts);
   game.start();
   sk::StoppableHost host(game, *stops);

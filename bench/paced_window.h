@@ -74,6 +74,7 @@ class PacedWindow {
       log_ = std::fopen(file, "w");
       if (log_) std::fprintf(log_, "# ms from the run's start: frame start, steps, ms in steps, submit, present, whole; shown; screen\n");
     }
+    renderer_->presentBlank();  // as the window loop does before its first frame
     start_ = start0_ = Clock::now();
     steps_ = 0;
     frame_ = {ms(start_), 0, 0, false};

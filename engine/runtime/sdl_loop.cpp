@@ -171,6 +171,7 @@ std::unique_ptr<SdlRenderer> makeWindowRenderer(SDL_Renderer* sdl, Engine& engin
   // The engine's own image finder, so missing files are named once for both.
   auto renderer = std::make_unique<SdlRenderer>(sdl, engine.images(), engine.fonts());
   renderer->setHolding(true);
+  renderer->setFillsAsCopies(true);
   // A frame here has 33 ms; a few of them go to making a new screen's textures.
   renderer->setBuildBudget(kPlayBuildFactor * Residency::kBuildPixelsPerFrame);
   renderer->warmInSpareFrames();
@@ -251,6 +252,9 @@ ScriptResult ScriptWindow::play(ScriptHost& host, const std::string& file, bool 
     }
     keep = false;
   });
+  // The window's black first, as a player's window shows it before the splash.
+  if (!blanked_) renderer_->presentBlank();
+  blanked_ = true;
   // The screen as it stands, before the script's first step: a frame of its own.
   lastEnd_ = steadyMs();
   frame(host.engine());
@@ -288,6 +292,7 @@ int runSdlLoop(Engine& engine, SdlWindow& win, const std::function<bool()>& quit
   SdlRenderer& renderer = *made;
   TouchInput input(engine);
   FrameStats stats;
+  renderer.presentBlank();
   drawFrame(win.renderer(), renderer, engine.stage(), stats);
 
   const Clock::time_point start = Clock::now();

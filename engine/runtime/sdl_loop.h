@@ -108,6 +108,7 @@ class ScriptWindow {
   void frame(Engine& engine);   // draws one, counts it and reports it to onFrame
 
   bool videoUp_ = false;
+  bool blanked_ = false;  // the window's black presented
   std::unique_ptr<SdlWindow> win_;
   std::unique_ptr<SdlRenderer> renderer_;
   FrameStats stats_;

@@ -156,7 +156,7 @@ bool Residency::ready(Stage& stage, int clockFrames) {
   if (!hold_.on || !hold_.suspect) return true;
   frame_.checked = true;
   const Group& root = stage.root();
-  const bool whole = !(root.visible && root.alpha > 0) || readyGroup(root);
+  const bool whole = !(root.visible && root.alpha > 0) || readyGroup(root, root.localTransform());
   // A new scene's first frame may as well wait while its big hidden pictures get their
   // textures: the screen shows nothing of it yet.
   // At launch it shows as soon as it is whole, and the hidden ones wait for later frames.
@@ -190,15 +190,20 @@ bool Residency::ready(Stage& stage, int clockFrames) {
   return false;
 }
 
-bool Residency::readyGroup(const Group& g) {
+bool Residency::readyGroup(const Group& g, const Affine& m) {
   bool ok = true;
   for (const ObjectRef& child : g.children()) {
     const DisplayObject& o = *child;
     if (!o.visible || o.alpha <= 0) continue;
-    if (o.kind == DisplayObject::Kind::Group)
-      ok = readyGroup(static_cast<const Group&>(o)) && ok;
-    else if (o.kind == DisplayObject::Kind::Image)
-      ok = readyImage(static_cast<const Image&>(o)) && ok;
+    if (o.kind == DisplayObject::Kind::Group) {
+      ok = readyGroup(static_cast<const Group&>(o), m * o.localTransform()) && ok;
+    } else if (o.kind == DisplayObject::Kind::Image) {
+      const auto& img = static_cast<const Image&>(o);
+      // At launch a picture waiting off the canvas (the splash's cards) is made in a later
+      // frame, from its decode ahead: the draw does not reach it.
+      if (hold_.launching && offCanvas(m * o.localTransform(), img.w, img.h)) continue;
+      ok = readyImage(img) && ok;
+    }
     else if (o.kind == DisplayObject::Kind::Text)
       ok = readyText(static_cast<const Text&>(o)) && ok;
   }

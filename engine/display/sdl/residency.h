@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -202,7 +203,7 @@ class Residency {
 
   // The images and sprites the group shows, made ready within the budget; false when one
   // is not ready.
-  bool readyGroup(const Group& g);
+  bool readyGroup(const Group& g, const Affine& m);  // m: g's own transform on the canvas
   bool readyImage(const Image& img);  // its texture, or its placeholder's label
   bool readyText(const Text& t);      // its lines' textures
   // The lines of every text under g that is not drawn, within the budget.
@@ -317,6 +318,13 @@ class Residency {
   std::vector<Spare> doomed_;
   std::uint64_t made_ = 0, reused_ = 0;
 };
+
+// Whether the w x h rectangle centred on m's origin lies wholly off the 480 x 320 canvas.
+inline bool offCanvas(const Affine& m, float w, float h) {
+  const float hw = (std::fabs(m.a * w) + std::fabs(m.c * h)) / 2;
+  const float hh = (std::fabs(m.b * w) + std::fabs(m.d * h)) / 2;
+  return m.tx + hw <= 0 || m.tx - hw >= Stage::kWidth || m.ty + hh <= 0 || m.ty - hh >= Stage::kHeight;
+}
 
 // Makes room in `out` for every overlay sprite the children may give, counted from what
 // their emitters made room for, not from how many live now: the list then never grows

@@ -45,6 +45,18 @@ Color placeholderColor(const std::string& file) {
   return {channel(0), channel(8), channel(16), 1};
 }
 
+// A white texture of at most 5 x 4 pixels, filtered as pictures are; null when none could
+// be made.
+SDL_Texture* whiteTexture(SDL_Renderer* r, Uint32 format, int w, int h) {
+  SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) return nullptr;
+  Uint32 white[5 * 4];
+  std::fill(std::begin(white), std::end(white), 0xFFFFFFFFu);
+  SDL_UpdateTexture(t, nullptr, white, w * 4);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
 // Inline: every sprite's colour goes through it, and a call costs as much as the work.
 [[gnu::always_inline]] inline SDL_Color toColor(Color c) {
   return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
@@ -93,6 +105,23 @@ bool SdlRenderer::draw(Stage& stage) {
   return whole;
 }
 
+void SdlRenderer::presentBlank() {
+  if (SDL_Texture* t = whiteFor({1, 1, 1, 1}, Blend::Normal)) {
+    const SDL_FRect dst{0, 0, 8, 8};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(r_, t, nullptr, &dst);
+  }
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  SDL_RenderPresent(r_);
+}
+
+bool SdlRenderer::offCanvas(const Placement& p) {
+  // A turn at most widens it by the other side.
+  const float rx = p.angle == 0 ? p.w / 2 : (p.w + p.h) / 2, ry = p.angle == 0 ? p.h / 2 : rx;
+  return p.cx + rx <= 0 || p.cx - rx >= Stage::kWidth || p.cy + ry <= 0 || p.cy - ry >= Stage::kHeight;
+}
+
 bool SdlRenderer::coversCanvas(const Affine& m, float w, float h) {
   if (m.b != 0 || m.c != 0) return false;  // turned: not worth the corners
   const float hw = std::fabs(m.a * w) / 2, hh = std::fabs(m.d * h) / 2;
@@ -122,6 +151,16 @@ SDL_BlendMode SdlRenderer::blendMode(Blend blend) {
 SdlRenderer::~SdlRenderer() {
   for (SDL_Texture* t : warmTex_)
     if (t) SDL_DestroyTexture(t);
+  for (SDL_Texture* t : white_)
+    if (t) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* SdlRenderer::whiteFor(Color c, Blend blend) {
+  const bool opaque = c.a >= 1 && blend == Blend::Normal;
+  SDL_Texture*& t = white_[opaque ? 0 : 1];
+  // Sides not powers of two, as most pictures have: the driver builds those apart.
+  if (!t) t = whiteTexture(r_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 5, 3);
+  return t;
 }
 
 bool SdlRenderer::ready(Stage& stage, int clockFrames) {
@@ -166,16 +205,9 @@ void SdlRenderer::warm(int step) {
   step -= kWarmFills;
   const int shape = step / 8, layout = step / 4 % 2, mode = step % 4;
   SDL_Texture*& t = warmTex_[step / 4];
-  if (!t) {
-    const Uint32 format = layout == 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-    const int w = kSides[shape][0], h = kSides[shape][1];
-    t = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t) return;
-    Uint32 white[20];
-    std::fill(std::begin(white), std::end(white), 0xFFFFFFFFu);
-    SDL_UpdateTexture(t, nullptr, white, w * 4);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  }
+  if (!t) t = whiteTexture(r_, layout == 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888,
+                          kSides[shape][0], kSides[shape][1]);
+  if (!t) return;
   SDL_SetTextureBlendMode(t, mode == 3 ? SDL_BLENDMODE_NONE : blendMode(kBlends[mode]));
   SDL_SetTextureAlphaMod(t, 128);
   // Pictures go through copies, turned ones too, and sprites through triangles: the same
@@ -252,6 +284,11 @@ bool SdlRenderer::placeIn(const Affine& m, const DisplayObject& o, float w, floa
 }
 
 void SdlRenderer::drawImage(const Image& img, const Affine& parent, float alpha) {
+  Placement p;
+  const bool placed = placeIn(parent, img, img.w, img.h, p);
+  // Nothing of it shows: its texture is not asked for, so it is made in a frame that shows
+  // it (from its decode ahead, in a window), and does not hold this one.
+  if (placed && offCanvas(p)) return;
   Residency::Entry* e = residency_.image(img);
   if (!e) return;  // not ready: the frame will not be shown
   SDL_Texture* tex = e->line.tex;
@@ -259,8 +296,7 @@ void SdlRenderer::drawImage(const Image& img, const Affine& parent, float alpha)
     e->shapeChecked = true;
     images_.reportAspect(img.file, e->line.w, e->line.h, img.w, img.h);
   }
-  Placement p;
-  if (tex && e->tiles.empty() && placeIn(parent, img, img.w, img.h, p)) {
+  if (tex && e->tiles.empty() && placed) {
     put(tex, nullptr, p, Color{1, 1, 1, alpha}, img.blend);
     return;
   }
@@ -506,10 +542,11 @@ void SdlRenderer::quad(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, f
 void SdlRenderer::put(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, Color c,
                       Blend blend) {
   // Wholly off the canvas nothing shows, but the driver would still build the draw's kind
-  // (at launch the splash's cards wait off-screen). A turn at most widens it by the other side.
-  const float rx = p.angle == 0 ? p.w / 2 : (p.w + p.h) / 2, ry = p.angle == 0 ? p.h / 2 : rx;
-  if (p.cx + rx <= 0 || p.cx - rx >= Stage::kWidth || p.cy + ry <= 0 || p.cy - ry >= Stage::kHeight)
-    return;
+  // (at launch the splash's cards wait off-screen).
+  if (offCanvas(p)) return;
+  // A quarter turn of a uniform colour is the same rectangle, copied turned.
+  if (!tex && fillsAsCopies_ && std::fabs(p.angle - std::round(p.angle / 90) * 90) <= 1e-3f)
+    tex = whiteFor(c, blend);
   SDL_Color col;
   if (p.w <= 0 || p.h <= 0 || !prepare(tex, c, blend, col)) return;
   float dw = p.w, dh = p.h;

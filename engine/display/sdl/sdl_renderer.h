@@ -69,6 +69,17 @@ class SdlRenderer : private SpriteSink {
   void awaitDecodes(double timeoutMs) { residency_.awaitDecodes(timeoutMs); }
   // Another budget, e.g. for a loop whose frames have more time to spare.
   void setBuildBudget(std::size_t pixels) { residency_.setBuildBudget(pixels); }
+  // On, an unturned rectangle (or one turned a quarter) is drawn as a copy of a small white
+  // texture under its colour: the driver draws it with the kind a picture's copy has, which
+  // the pictures make it build anyway, where a fill is a kind of its own (with a cleared
+  // shader cache Mesa's software GL builds one in about 80 ms: the splash's black cover in
+  // its first frame). Off (the default), rectangles are fills.
+  void setFillsAsCopies(bool on) { fillsAsCopies_ = on; }
+  // Presents the window black, after a throwaway copy of the kind an opaque picture's draw
+  // needs: a window's first present costs the driver a few milliseconds more than later
+  // ones, and that kind's first draw as much again (loaded from its shader cache), so the
+  // first frame shown, the splash's, pays neither.
+  void presentBlank();
   // Draw calls submitted by the last draw().
   int drawCalls() const { return calls_; }
   // False when the renderer cannot blend "screen" and falls back to additive.
@@ -134,6 +145,12 @@ class SdlRenderer : private SpriteSink {
   void warm(int step);
   // Warms the next kind, timed, and lets the warm-up's textures go after the last.
   void warmNext();
+  // The white texture a fill of this colour and blend is copied from: opaque, for an
+  // opaque fill that covers, as an opaque picture does; with alpha, for the rest. Null when
+  // none could be made.
+  SDL_Texture* whiteFor(Color c, Blend blend);
+  // Whether the placed rectangle lies wholly off the canvas (turned, its widest reach).
+  static bool offCanvas(const Placement& p);
   // Whether m puts the w x h rectangle centred on its origin over the whole canvas.
   static bool coversCanvas(const Affine& m, float w, float h);
 
@@ -178,6 +195,8 @@ class SdlRenderer : private SpriteSink {
   bool warmQuick_ = false;  // the last warm-up draw took under quickWarmMs_
   double quickWarmMs_ = kQuickWarmMs;
   SDL_Texture* warmTex_[kWarmTextured / 4] = {};
+  bool fillsAsCopies_ = false;
+  SDL_Texture* white_[2] = {};  // opaque, with alpha
 };
 
 // Draws the stage with the software renderer onto a black 480 x 320 surface; the caller

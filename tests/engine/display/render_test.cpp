@@ -162,6 +162,81 @@ TEST_F(RenderTest, ScreenshotMatchesRectanglesFilledByHand) {
   EXPECT_EQ(bad, 0) << bad << " pixels differ; first " << first;
 }
 
+// Rectangles drawn as copies of a white texture under their colour (as a window draws
+// them) show what fills show: opaque, translucent, each blend, a group's alpha, a quarter
+// turn, a mirror, a placeholder's colour and a turn that stays a fill.
+TEST_F(RenderTest, FillsDrawnAsCopiesShowWhatFillsShow) {
+  stage_->newRect(top(), 240, 160, 480, 320)->fill = {0.2f, 0.3f, 0.4f, 1};
+  stage_->newRect(top(), 100, 60, 80, 40)->fill = {1, 0, 0, 1};
+  stage_->newRect(top(), 120, 70, 60, 40)->fill = {0, 0, 1, 0.5f};
+  auto added = stage_->newRect(top(), 200, 70, 60, 40);
+  added->fill = {0, 0.6f, 0, 0.8f};
+  added->blend = Blend::Add;
+  auto screened = stage_->newRect(top(), 300, 70, 60, 40);
+  screened->fill = {0.7f, 0.1f, 0.1f, 0.6f};
+  screened->blend = Blend::Screen;
+  auto faded = stage_->newGroup(top());
+  faded->alpha = 0.5f;
+  stage_->newRect(faded.get(), 380, 80, 50, 50)->fill = {1, 1, 0, 1};
+  auto turned = stage_->newRect(top(), 100, 200, 70, 20);
+  turned->rotation = 90;
+  turned->fill = {0, 1, 1, 1};
+  auto mirrored = stage_->newRect(top(), 200, 200, 50, 30);
+  mirrored->yScale = -1.5f;
+  mirrored->fill = {1, 0, 1, 0.7f};
+  auto slanted = stage_->newRect(top(), 300, 220, 40, 40);
+  slanted->rotation = 30;
+  slanted->fill = {1, 1, 1, 1};
+  stage_->newImage(top(), "images/nowhere.png", 60, 40)->x = 400;
+
+  auto draw = [&](bool copies) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888),
+                       SDL_FreeSurface);
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface.get());
+    EXPECT_NE(soft, nullptr) << SDL_GetError();
+    SDL_SetRenderDrawColor(soft, 0, 0, 0, 255);
+    SDL_RenderClear(soft);
+    {
+      SdlRenderer renderer(soft, *images_, fonts_);
+      renderer.setFillsAsCopies(copies);
+      renderer.draw(*stage_);
+      SDL_RenderFlush(soft);
+    }
+    SDL_DestroyRenderer(soft);
+    return surface;
+  };
+  SurfacePtr copied = draw(true), filled = draw(false);
+  int bad = 0;
+  std::string first;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 480; ++x) {
+      Rgb got = pixel(copied.get(), x, y), exp = pixel(filled.get(), x, y);
+      if (!near(got, exp, 1) && bad++ == 0)
+        first = "at " + std::to_string(x) + "," + std::to_string(y) + ": copied " + show(got) +
+                ", filled " + show(exp);
+    }
+  EXPECT_EQ(bad, 0) << bad << " pixels differ; first " << first;
+}
+
+// The window's black before its first frame is black to its corner, where the driver's
+// throwaway copy went.
+TEST_F(RenderTest, TheBlankBeforeTheFirstFrameIsBlackAllOver) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888),
+                     SDL_FreeSurface);
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 200, 0, 0));
+  SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface.get());
+  ASSERT_NE(soft, nullptr) << SDL_GetError();
+  {
+    SdlRenderer renderer(soft, *images_, fonts_);
+    renderer.presentBlank();
+  }
+  SDL_DestroyRenderer(soft);
+  int lit = 0;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 480; ++x) lit += pixel(surface.get(), x, y).r + pixel(surface.get(), x, y).g > 0;
+  EXPECT_EQ(lit, 0);
+}
+
 // A turn that is not a quarter turn draws the turned shape, not its bounding box.
 TEST_F(RenderTest, RotatedRectangleCoversItsTurnedShape) {
   auto diamond = stage_->newRect(top(), 240, 160, 100, 100);

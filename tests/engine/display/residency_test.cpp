@@ -125,6 +125,44 @@ TEST_F(ResidencyTest, TheFirstFrameShowsAsSoonAsItsDecodesAreDone) {
   EXPECT_EQ(stats.held, 1);
 }
 
+// At launch the pictures waiting wholly off the canvas (the splash's title card above it,
+// another in a group moved off) are not made in the first frame, which shows without them;
+// the next frames make them from their decodes ahead, so the card comes in unheld.
+TEST_F(ResidencyTest, TheFirstFrameLeavesThePicturesOffTheCanvasForLaterFrames) {
+  openRenderer();
+  const std::string back = write("back.png", 480, 320, {0, 0, 255, 255}),
+                    card = write("card.png", 372, 208, {0, 255, 0, 255}),
+                    away = write("away.png", 100, 100), turned = write("turned.png", 76, 76);
+  Group* top = stage_->topLayer().get();
+  auto backImg = stage_->newImage(top, back, 480, 320);
+  backImg->x = 240, backImg->y = 160;
+  auto cardImg = stage_->newImage(top, card, 372, 208);
+  cardImg->x = 240, cardImg->y = -150;  // where the splash's title card waits
+  auto moved = stage_->newGroup(top);
+  moved->y = -400;
+  stage_->newImage(moved.get(), away, 100, 100)->y = 240;  // at -160 on the canvas
+  // Its corner reaches in only because it is turned.
+  auto turnedImg = stage_->newImage(top, turned, 76, 76);
+  turnedImg->x = -45, turnedImg->y = 160, turnedImg->rotation = 45;
+  images_->sceneChanged(stage_->root());
+  for (const std::string& f : {back, card, away, turned}) awaitDecoded(f);
+  FrameStats stats;
+  drawFrame(soft_, *renderer_, *stage_, stats);
+  EXPECT_EQ(stats.held, 0);
+  EXPECT_EQ(at(240, 160).b, 255);
+  EXPECT_EQ(renderer_->textureStats().made, 2u) << "made: the background and the turned picture";
+  EXPECT_FALSE(renderer_->holds(card));
+  EXPECT_FALSE(renderer_->holds(away));
+
+  for (int i = 0; i < 3; ++i) drawFrame(soft_, *renderer_, *stage_, stats);
+  EXPECT_TRUE(renderer_->holds(card));
+  EXPECT_TRUE(renderer_->holds(away));
+  cardImg->y = 130;  // dropped in
+  drawFrame(soft_, *renderer_, *stage_, stats);
+  EXPECT_EQ(stats.held, 0);
+  EXPECT_EQ(at(240, 130).g, 255);
+}
+
 // Warming draws one kind a frame, only in frames that made nothing, before the frame is
 // cleared: first in a frame that is held anyway, then in frames that are shown only while
 // each draw is measured quick; none of it shows, and a frame making a picture is left alone.
