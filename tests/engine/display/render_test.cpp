@@ -46,6 +46,21 @@ std::string show(Rgb c) {
   return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
+// Empty when every pixel of got is within tol steps of want's; else how many are not, and
+// the first of them.
+std::string differences(SDL_Surface* got, SDL_Surface* want, int tol) {
+  int bad = 0;
+  std::string first;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 480; ++x) {
+      const Rgb g = pixel(got, x, y), w = pixel(want, x, y);
+      if (!near(g, w, tol) && bad++ == 0)
+        first = "at " + std::to_string(x) + "," + std::to_string(y) + ": got " + show(g) +
+                ", expected " + show(w);
+    }
+  return bad == 0 ? "" : std::to_string(bad) + " pixels differ; first " + first;
+}
+
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -149,17 +164,8 @@ TEST_F(RenderTest, ScreenshotMatchesRectanglesFilledByHand) {
   fill(400, 185, 20, 30, {0, 255, 0});
   fill(410, 270, 20, 20, {64, 64, 64});
 
-  int bad = 0;
-  std::string first;
-  for (int y = 0; y < 320; ++y)
-    for (int x = 0; x < 480; ++x) {
-      Rgb got = pixel(shot.get(), x, y), exp = pixel(want.get(), x, y);
-      // Blending rounds by at most one step either way.
-      if (!near(got, exp, 1) && bad++ == 0)
-        first = "at " + std::to_string(x) + "," + std::to_string(y) + ": got " + show(got) +
-                ", expected " + show(exp);
-    }
-  EXPECT_EQ(bad, 0) << bad << " pixels differ; first " << first;
+  // Blending rounds by at most one step either way.
+  EXPECT_EQ(differences(shot.get(), want.get(), 1), "");
 }
 
 // Rectangles drawn as copies of a white texture under their colour (as a window draws
@@ -206,16 +212,7 @@ TEST_F(RenderTest, FillsDrawnAsCopiesShowWhatFillsShow) {
     return surface;
   };
   SurfacePtr copied = draw(true), filled = draw(false);
-  int bad = 0;
-  std::string first;
-  for (int y = 0; y < 320; ++y)
-    for (int x = 0; x < 480; ++x) {
-      Rgb got = pixel(copied.get(), x, y), exp = pixel(filled.get(), x, y);
-      if (!near(got, exp, 1) && bad++ == 0)
-        first = "at " + std::to_string(x) + "," + std::to_string(y) + ": copied " + show(got) +
-                ", filled " + show(exp);
-    }
-  EXPECT_EQ(bad, 0) << bad << " pixels differ; first " << first;
+  EXPECT_EQ(differences(copied.get(), filled.get(), 1), "") << "copied against filled";
 }
 
 // The window's black before its first frame is black to its corner, where the driver's
@@ -491,14 +488,13 @@ TEST_F(RenderTest, BatchedSpritesDrawExactlyAsOneCallASprite) {
   SurfacePtr batched = renderWith(true, &batchedCalls), single = renderWith(false, &singleCalls);
   EXPECT_EQ(batchedCalls, 6);
   EXPECT_EQ(singleCalls, 11);
-  int bad = 0, lit = 0;
+  EXPECT_EQ(differences(batched.get(), single.get(), 0), "");
+  int lit = 0;
   for (int py = 0; py < 320; ++py)
     for (int px = 0; px < 480; ++px) {
-      Rgb p = pixel(batched.get(), px, py), q = pixel(single.get(), px, py);
-      bad += p.r != q.r || p.g != q.g || p.b != q.b;
+      const Rgb p = pixel(batched.get(), px, py);
       lit += p.r + p.g + p.b > 0;
     }
-  EXPECT_EQ(bad, 0) << bad << " pixels differ";
   EXPECT_GT(lit, 2000);
 
   // And the order itself: a, b, a overlapping, each above the one before.
@@ -560,13 +556,7 @@ TEST_F(RenderTest, SpritesHandedOverInRunsDrawAsHandedOverOneByOne) {
   EXPECT_GT(lit, 4000);
   for (bool batching : {false, true}) {
     const SurfacePtr runs = draw(true, batching);
-    int bad = 0;
-    for (int py = 0; py < 320; ++py)
-      for (int px = 0; px < 480; ++px) {
-        const Rgb p = pixel(runs.get(), px, py), q = pixel(one.get(), px, py);
-        bad += p.r != q.r || p.g != q.g || p.b != q.b;
-      }
-    EXPECT_EQ(bad, 0) << bad << " pixels differ, batching " << batching;
+    EXPECT_EQ(differences(runs.get(), one.get(), 0), "") << "batching " << batching;
   }
 }
 
