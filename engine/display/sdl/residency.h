@@ -319,11 +319,14 @@ class Residency {
   std::uint64_t made_ = 0, reused_ = 0;
 };
 
-// Whether the w x h rectangle centred on m's origin lies wholly off the 480 x 320 canvas.
+// Whether a box of half-extents rx, ry about (cx, cy) lies wholly off the 480 x 320 canvas.
+inline bool offCanvas(float cx, float cy, float rx, float ry) {
+  return cx + rx <= 0 || cx - rx >= Stage::kWidth || cy + ry <= 0 || cy - ry >= Stage::kHeight;
+}
+// The same for the w x h rectangle centred on m's origin.
 inline bool offCanvas(const Affine& m, float w, float h) {
-  const float hw = (std::fabs(m.a * w) + std::fabs(m.c * h)) / 2;
-  const float hh = (std::fabs(m.b * w) + std::fabs(m.d * h)) / 2;
-  return m.tx + hw <= 0 || m.tx - hw >= Stage::kWidth || m.ty + hh <= 0 || m.ty - hh >= Stage::kHeight;
+  return offCanvas(m.tx, m.ty, (std::fabs(m.a * w) + std::fabs(m.c * h)) / 2,
+                   (std::fabs(m.b * w) + std::fabs(m.d * h)) / 2);
 }
 
 // Makes room in `out` for every overlay sprite the children may give, counted from what

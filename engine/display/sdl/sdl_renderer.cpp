@@ -119,7 +119,7 @@ void SdlRenderer::presentBlank() {
 bool SdlRenderer::offCanvas(const Placement& p) {
   // A turn at most widens it by the other side.
   const float rx = p.angle == 0 ? p.w / 2 : (p.w + p.h) / 2, ry = p.angle == 0 ? p.h / 2 : rx;
-  return p.cx + rx <= 0 || p.cx - rx >= Stage::kWidth || p.cy + ry <= 0 || p.cy - ry >= Stage::kHeight;
+  return sk::offCanvas(p.cx, p.cy, rx, ry);
 }
 
 bool SdlRenderer::coversCanvas(const Affine& m, float w, float h) {
