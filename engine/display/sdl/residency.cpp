@@ -262,44 +262,14 @@ bool Residency::overBudget(std::size_t cost) {
 }
 
 bool Residency::warming(const Text& t) {
-  // Printable ASCII, the most used first; other glyphs load as they are first laid out.
-  static constexpr std::string_view kByUse =
-      " etaoinshrdlcumwfgypbvkjxqzETAOINSHRDLCUMWFGYPBVKJXQZ.,'?!-:;\"0123456789()&/%#@*+=<>[]_{}|~^`$\\";
   const int px = textPixels(t);
-  if (px <= 0) return false;
-  for (const GlyphWarm& w : glyphWarm_)
-    if (w.size == t.size && w.pixels == px) return w.next < w.own;
-  std::string glyphs;
-  for (char c : t.text)
-    if (kByUse.find(c) != std::string_view::npos && glyphs.find(c) == std::string::npos)
-      glyphs += c;
-  const std::size_t own = glyphs.size();
-  for (char c : kByUse)
-    if (glyphs.find(c) == std::string::npos) glyphs += c;
-  glyphWarm_.push_back({t.size, px, std::move(glyphs), own});
-  return own > 0;
+  return px > 0 && glyphs_.pending(t, px);
 }
 
 void Residency::warmGlyphs() {
-  // Loading a glyph at a new size (its metrics at the layout size, its pixels at the drawing
-  // size) costs about a tenth of a millisecond: a first text at that size would load all of
-  // its own in the frame it shows.
-  static constexpr std::size_t kGlyphsPerStep = 6;
-  if (warmAt_ >= glyphWarm_.size()) return;
-  const std::size_t cost = kLineCost;
-  if (overBudget(cost)) return;
-  GlyphWarm& w = glyphWarm_[warmAt_];
-  const bool ownDone = w.next >= w.own;
-  const std::string step = w.glyphs.substr(w.next, kGlyphsPerStep);
-  w.next += step.size();
-  glyphsWarmed_ += step.size();
-  fonts_.lineWidth(step, w.size);
-  if (TTF_Font* font = fonts_.font(static_cast<float>(w.pixels)))
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, step.c_str(), SDL_Color{255, 255, 255, 255}))
-      SDL_FreeSurface(s);
-  frame_.spent += cost;
-  if (!ownDone && w.next >= w.own) hold_.hiddenTexts = true;  // the text that waited is laid out next
-  if (w.next >= w.glyphs.size()) ++warmAt_;
+  if (glyphs_.done() || overBudget(kLineCost)) return;
+  if (glyphs_.step(fonts_)) hold_.hiddenTexts = true;  // the text that waited is laid out next
+  frame_.spent += kLineCost;
 }
 
 void Residency::awaitDecode(double timeoutMs) { images_.awaitFinished(finishedSeen_, timeoutMs); }
@@ -325,7 +295,7 @@ bool Residency::endFrame(Stage& stage) {
     // Still unready when the budget ran out: on in the next frame.
     hold_.hiddenTexts = aside([&] { prepareHiddenTexts(stage.root(), true); });
   }
-  if (hold_.on && complete && !frame_.checked && !frame_.budgetSpent && warmAt_ < glyphWarm_.size())
+  if (hold_.on && complete && !frame_.checked && !frame_.budgetSpent && !glyphs_.done())
     aside([&] { warmGlyphs(); });
   if (complete) hold_.opening = hold_.launching = false;
   reportHeld();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/display/display.h"
+#include "engine/display/sdl/glyph_warmer.h"
 
 namespace sk {
 
@@ -136,7 +137,7 @@ class Residency {
 
   TextureStats textureStats() const;
   // Glyphs loaded ahead so far, over every text size.
-  std::size_t glyphsWarmed() const { return glyphsWarmed_; }
+  std::size_t glyphsWarmed() const { return glyphs_.warmed(); }
   // Whether a texture of this image file is held (in use or cached).
   bool holds(const std::string& file) const;
   // Pictures decoded ahead for the current scene that have no texture yet.
@@ -297,16 +298,7 @@ class Residency {
   };
   Hold hold_;
 
-  struct GlyphWarm {
-    float size;          // the layout size, measured at
-    int pixels;          // the drawing size, rendered at
-    std::string glyphs;  // the first text's own first, then the rest, most used first
-    std::size_t own;     // how many are the first text's
-    std::size_t next = 0;
-  };
-  std::vector<GlyphWarm> glyphWarm_;  // every size met, in the order they are warmed
-  std::size_t warmAt_ = 0;            // the first not done
-  std::size_t glyphsWarmed_ = 0;
+  GlyphWarmer glyphs_;
 
   struct Spare {
     SDL_Texture* tex;
