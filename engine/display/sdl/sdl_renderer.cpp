@@ -278,7 +278,8 @@ bool SdlRenderer::placeIn(const Affine& m, const DisplayObject& o, float w, floa
   if (m.b != 0 || m.c != 0 || m.a != m.d || !(o.xScale > 0) || !(o.yScale > 0)) return false;
   const float kx = m.a * o.xScale, ky = m.a * o.yScale;
   if (!(kx > 1e-6f) || !(ky > 1e-6f) || kx * ky <= 1e-9f) return false;
-  const float angle = o.rotation == 0 ? 0 : std::remainder(o.rotation, 360.f);
+  // Within half a turn the remainder is the angle itself, without the division.
+  const float angle = std::fabs(o.rotation) <= 180 ? o.rotation : std::remainder(o.rotation, 360.f);
   p = {m.a * o.x + m.tx, m.a * o.y + m.ty, std::fabs(w) * kx, std::fabs(h) * ky, angle, false};
   return true;
 }
@@ -297,7 +298,7 @@ void SdlRenderer::drawImage(const Image& img, const Affine& parent, float alpha)
     images_.reportAspect(img.file, e->line.w, e->line.h, img.w, img.h);
   }
   if (tex && e->tiles.empty() && placed) {
-    put(tex, nullptr, p, Color{1, 1, 1, alpha}, img.blend);
+    putOnCanvas(tex, nullptr, p, Color{1, 1, 1, alpha}, img.blend);
     return;
   }
   const Affine m = parent * img.localTransform();
@@ -468,6 +469,15 @@ bool SdlRenderer::place(const Affine& m, float w, float h, Placement& p) {
 
 bool SdlRenderer::prepare(SDL_Texture* tex, Color c, Blend blend, SDL_Color& col) {
   if (c.a <= 0) return false;
+  // Runs of pictures drawn alike (a scene's props, a row of slots) ask the same again.
+  TextureState* known = tex ? &stateOf(tex) : nullptr;
+  if (known && known->prepared && known->preparedBlend == blend && known->preparedFor.r == c.r &&
+      known->preparedFor.g == c.g && known->preparedFor.b == c.b && known->preparedFor.a == c.a) {
+    col = known->preparedCol;
+    ++calls_;
+    return true;
+  }
+  const Color asked = c;
   SDL_BlendMode mode = blendMode(blend);
   // An opaque texture drawn whole over what is below needs no blending, which the GPU
   // (or the software rasteriser) would otherwise do for every pixel.
@@ -479,6 +489,10 @@ bool SdlRenderer::prepare(SDL_Texture* tex, Color c, Blend blend, SDL_Color& col
   col = toColor(c);
   if (tex) {
     setMods(tex, mode, col);
+    TextureState& s = stateOf(tex);
+    // Only when every setter took, so that one refused is tried again next time.
+    s.prepared = s.modeSet && s.colourSet && s.alphaSet;
+    s.preparedFor = asked, s.preparedBlend = blend, s.preparedCol = col;
   } else {
     SDL_SetRenderDrawBlendMode(r_, mode);
     SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
@@ -504,6 +518,7 @@ bool SdlRenderer::hasAlpha(SDL_Texture* tex) {
 
 void SdlRenderer::setMods(SDL_Texture* tex, SDL_BlendMode mode, SDL_Color col) {
   TextureState& s = stateOf(tex);
+  s.prepared = false;  // whatever prepare() settled may be set otherwise now
   // Only what a setter took is remembered, so a refused one is tried again.
   if (!s.modeSet || s.mode != mode) {
     s.modeSet = SDL_SetTextureBlendMode(tex, mode) == 0;
@@ -543,7 +558,11 @@ void SdlRenderer::put(SDL_Texture* tex, const SDL_Rect* src, const Placement& p,
                       Blend blend) {
   // Wholly off the canvas nothing shows, but the driver would still build the draw's kind
   // (at launch the splash's cards wait off-screen).
-  if (offCanvas(p)) return;
+  if (!offCanvas(p)) putOnCanvas(tex, src, p, c, blend);
+}
+
+void SdlRenderer::putOnCanvas(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, Color c,
+                              Blend blend) {
   // A quarter turn of a uniform colour is the same rectangle, copied turned.
   if (!tex && fillsAsCopies_ && std::fabs(p.angle - std::round(p.angle / 90) * 90) <= 1e-3f)
     tex = whiteFor(c, blend);

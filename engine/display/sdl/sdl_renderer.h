@@ -116,6 +116,9 @@ class SdlRenderer : private SpriteSink {
   void quad(SDL_Texture* tex, const SDL_Rect* src, const Affine& m, float w, float h, Color c,
             Blend blend);
   void put(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, Color c, Blend blend);
+  // put() for a placement already known to touch the canvas.
+  void putOnCanvas(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, Color c,
+                   Blend blend);
   // The w x h rectangle under m; false when m shears it, so it needs triangles.
   static bool place(const Affine& m, float w, float h, Placement& p);
   // The same for object o's w x h rectangle in its parent's space m, without composing
@@ -135,6 +138,11 @@ class SdlRenderer : private SpriteSink {
     bool modeSet = false, colourSet = false, alphaSet = false;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_Color col{};
+    // The last draw prepare() settled for it: the next asking the same needs nothing set.
+    bool prepared = false;
+    Color preparedFor;
+    Blend preparedBlend = Blend::Normal;
+    SDL_Color preparedCol{};
   };
   TextureState& stateOf(SDL_Texture* tex);
   bool hasAlpha(SDL_Texture* tex);

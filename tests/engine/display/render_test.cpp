@@ -614,18 +614,20 @@ TEST_F(RenderTest, SpriteRunsCarryOnAcrossTheEmittersOfAGroup) {
 TEST_F(RenderTest, EachDrawOfOneTextureHasItsOwnAlphaAndBlend) {
   writeImage("images/white.png", 4, 4, {255, 255, 255});
   const std::string white = "images/white.png";
-  stage_->newRect(top(), 240, 160, 480, 40)->fill = {0, 0, 1, 1};  // a band to blend over
+  // A band to blend over, half blue: a half-alpha white comes out 191 blue drawn normally
+  // and 255 added.
+  stage_->newRect(top(), 240, 160, 480, 40)->fill = {0, 0, 0.5f, 1};
   struct Case {
     float alpha;
     Blend blend;
     bool sprite;  // a green sprite of the picture drawn just before, in a group of its own
-    Rgb expect;   // at the image's centre, over the blue band
+    Rgb expect;   // at the image's centre, over the band
   } cases[] = {{1, Blend::Normal, false, {255, 255, 255}},
-               {0.5f, Blend::Normal, false, {128, 128, 255}},
-               {0.5f, Blend::Normal, true, {128, 128, 255}},
+               {0.5f, Blend::Normal, false, {128, 128, 191}},
+               {0.5f, Blend::Normal, true, {128, 128, 191}},
                {0.5f, Blend::Add, false, {128, 128, 255}},
                {1, Blend::Add, true, {255, 255, 255}},
-               {0.25f, Blend::Normal, false, {64, 64, 255}}};
+               {0.25f, Blend::Normal, false, {64, 64, 160}}};
   float x = 30;
   for (const Case& c : cases) {
     if (c.sprite) {
