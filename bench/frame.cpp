@@ -297,8 +297,18 @@ class PlainVariant {
   }
 
  private:
+  // In the formats the engine gives its textures (32 bits, alpha first or none), so that
+  // the driver samples and flushes the same texels alike for both.
   SDL_Texture* load(const fs::path& file) const {
-    SDL_Texture* t = IMG_LoadTexture(sdl_, file.c_str());
+    SDL_Surface* decoded = IMG_Load(file.c_str());
+    if (!decoded) return nullptr;
+    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(decoded->format->format);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(
+        decoded, alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(decoded);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, s);
+    SDL_FreeSurface(s);
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
   }
@@ -473,8 +483,16 @@ int main() {
       for (int i = 0; i < kFillSteps; ++i) eng.fill(), batch.fill(), one.fill();
       for (int i = 0; i < kWarmupFrames; ++i)
         eng.frame(nullptr), batch.frame(nullptr), one.frame(nullptr);
-      // Interleaved, so a slow spell of the machine falls on all three alike.
-      for (int i = 0; i < kFrames; ++i) eng.frame(&fe), batch.frame(&fb), one.frame(&fo);
+      // Interleaved, so a slow spell of the machine falls on all three alike, and each takes
+      // each place in the turn as often: the driver's flush runs up to 2% longer or shorter
+      // by which variant's frame came before it.
+      for (int i = 0; i < kFrames; ++i) {
+        switch (i % 3) {
+          case 0: eng.frame(&fe), batch.frame(&fb), one.frame(&fo); break;
+          case 1: batch.frame(&fb), one.frame(&fo), eng.frame(&fe); break;
+          default: one.frame(&fo), eng.frame(&fe), batch.frame(&fb); break;
+        }
+      }
       eng.sum(fe), batch.sum(fb), one.sum(fo);
       const bool same = fe.live == fb.live && std::fabs(fe.checksum - fb.checksum) < 1e-3 * fe.live;
       std::printf("particles: %zu / %zu / %zu live; checksums %.4f / %.4f / %.4f (%s)\n", fe.live,
