@@ -15,6 +15,7 @@ namespace sk {
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Color&) const = default;
 };
 
 enum class Blend { Normal, Add, Screen };

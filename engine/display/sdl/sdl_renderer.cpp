@@ -471,9 +471,8 @@ bool SdlRenderer::prepare(SDL_Texture* tex, Color c, Blend blend, SDL_Color& col
   if (c.a <= 0) return false;
   // Runs of pictures drawn alike (a scene's props, a row of slots) ask the same again.
   TextureState* known = tex ? &stateOf(tex) : nullptr;
-  if (known && known->prepared && known->preparedBlend == blend && known->preparedFor.r == c.r &&
-      known->preparedFor.g == c.g && known->preparedFor.b == c.b && known->preparedFor.a == c.a) {
-    col = known->preparedCol;
+  if (known && known->prepared && known->preparedBlend == blend && known->preparedFor == c) {
+    col = known->col;
     ++calls_;
     return true;
   }
@@ -489,10 +488,9 @@ bool SdlRenderer::prepare(SDL_Texture* tex, Color c, Blend blend, SDL_Color& col
   col = toColor(c);
   if (tex) {
     setMods(tex, mode, col);
-    TextureState& s = stateOf(tex);
     // Only when every setter took, so that one refused is tried again next time.
-    s.prepared = s.modeSet && s.colourSet && s.alphaSet;
-    s.preparedFor = asked, s.preparedBlend = blend, s.preparedCol = col;
+    known->prepared = known->modeSet && known->colourSet && known->alphaSet;
+    known->preparedFor = asked, known->preparedBlend = blend;
   } else {
     SDL_SetRenderDrawBlendMode(r_, mode);
     SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);

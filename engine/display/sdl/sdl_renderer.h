@@ -138,11 +138,11 @@ class SdlRenderer : private SpriteSink {
     bool modeSet = false, colourSet = false, alphaSet = false;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_Color col{};
-    // The last draw prepare() settled for it: the next asking the same needs nothing set.
+    // The last draw prepare() settled for it, with every mod taken (so col is what it
+    // gave): the next asking the same needs nothing set.
     bool prepared = false;
     Color preparedFor;
     Blend preparedBlend = Blend::Normal;
-    SDL_Color preparedCol{};
   };
   TextureState& stateOf(SDL_Texture* tex);
   bool hasAlpha(SDL_Texture* tex);
